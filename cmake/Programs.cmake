@@ -1,0 +1,40 @@
+# How the layers are put together into programs. The build tree has the shape of an install.
+
+set(TARROWYN_BIN_DIR ${PROJECT_BINARY_DIR}/bin)
+set(TARROWYN_HEADLESS_DIR ${PROJECT_BINARY_DIR}/headless)
+set(TARROWYN_DATA_DIR ${PROJECT_BINARY_DIR}/share/tarrowyn)
+
+# All that a player needs, and no tests: what ./play builds.
+add_custom_target(suite)
+
+# tarrowyn_link_layers(<target> HOST <host library> LIBRARIES <library>...)
+#
+# Links the common layers, a host and the given libraries (a game, a link) as one group, because
+# the few calls that go up the layers are bound here.
+function(tarrowyn_link_layers target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "HOST" "LIBRARIES")
+  set(layers ${ARG_LIBRARIES} screens framework display platform ${ARG_HOST})
+  list(JOIN layers "," group)
+  target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${group}>")
+endfunction()
+
+# tarrowyn_program(<name> SOURCES <file>... LIBRARIES <library>...)
+#
+# Builds bin/<name> for players and, from the same objects, headless/<name> for tests.
+function(tarrowyn_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES")
+  add_library(${name}_objects OBJECT ${ARG_SOURCES})
+
+  add_executable(${name} $<TARGET_OBJECTS:${name}_objects>)
+  tarrowyn_link_layers(${name} HOST sdl_host LIBRARIES ${ARG_LIBRARIES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARROWYN_BIN_DIR})
+  add_dependencies(suite ${name})
+  install(TARGETS ${name})
+
+  if(BUILD_TESTING)
+    add_executable(${name}_headless $<TARGET_OBJECTS:${name}_objects>)
+    tarrowyn_link_layers(${name}_headless HOST headless_host LIBRARIES ${ARG_LIBRARIES})
+    set_target_properties(${name}_headless PROPERTIES
+      OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${TARROWYN_HEADLESS_DIR})
+  endif()
+endfunction()

@@ -1,0 +1,32 @@
+// The screen plan that all table games share. The asset generator draws from it too.
+#pragma once
+
+#include <array>
+
+#include "platform/geometry.h"
+
+namespace tarrowyn {
+
+// Below this row lies the console: the message panel on the left, the buttons on the right.
+inline constexpr int kConsoleTop = 412;
+inline constexpr RECT kMessagePanel{0, 416, 272, 479};
+inline constexpr RECT msgTextArea{14, 420, 271, 444};
+inline constexpr RECT nameTextArea{14, 450, 163, 474};
+inline constexpr RECT bankTextArea{184, 450, 272, 474};
+
+inline constexpr Size kCardSize{72, 96};
+inline constexpr Size kFlyingCardSize{48, 48};
+
+// The area that a chip stack repaints. Its bottom chip is drawn this many rows below the top.
+inline constexpr Size kChipStackSize{24, 44};
+inline constexpr int kBottomChipRow = 18;
+inline constexpr int kChipThickness = 2;
+
+// The shoe, and where each frame of a card leaving it is drawn: x on the screen, y from the top of
+// the shoe's area.
+inline constexpr RECT kShoeArea{488, 16, 600, 128};
+inline constexpr std::array<Point, 6> shoeAnims{
+    {{528, 8}, {520, 0}, {504, 24}, {488, 40}, {488, 48}, {488, 64}}};
+inline constexpr Point kDiscardTray{16, 9};
+
+}  // namespace tarrowyn

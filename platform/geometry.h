@@ -1,0 +1,51 @@
+// Points and rectangles, in pixels.
+#pragma once
+
+namespace tarrowyn {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+
+    constexpr Point operator+(Point other) const { return {x + other.x, y + other.y}; }
+    constexpr Point operator-(Point other) const { return {x - other.x, y - other.y}; }
+    constexpr bool operator==(const Point&) const = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+
+    constexpr bool operator==(const Size&) const = default;
+};
+
+// `right` and `bottom` lie just outside.
+struct RECT {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    constexpr Size Extent() const { return {Width(), Height()}; }
+    constexpr Point TopLeft() const { return {left, top}; }
+    constexpr Point Centre() const { return {left + Width() / 2, top + Height() / 2}; }
+    constexpr bool Contains(Point p) const {
+        return left <= p.x && p.x < right && top <= p.y && p.y < bottom;
+    }
+    constexpr RECT MovedBy(Point by) const {
+        return {left + by.x, top + by.y, right + by.x, bottom + by.y};
+    }
+    // A negative margin grows the rectangle.
+    constexpr RECT Inset(int margin) const {
+        return {left + margin, top + margin, right - margin, bottom - margin};
+    }
+    constexpr bool operator==(const RECT&) const = default;
+};
+
+constexpr RECT RectAt(Point topLeft, Size size) {
+    return {topLeft.x, topLeft.y, topLeft.x + size.width, topLeft.y + size.height};
+}
+
+}  // namespace tarrowyn
