@@ -14,6 +14,16 @@ inline constexpr RECT msgTextArea{14, 420, 271, 444};
 inline constexpr RECT nameTextArea{14, 450, 163, 474};
 inline constexpr RECT bankTextArea{184, 450, 272, 474};
 
+// Button numbers that mean the same at every table.
+inline constexpr int kNoButton = 0;
+inline constexpr int kMenuButton = 1;
+inline constexpr int kOptionsButton = 2;
+inline constexpr int kHelpButton = 3;
+// And those of a betting turn, at every table but poker's.
+inline constexpr int kDoneButton = 4;
+inline constexpr int kClearButton = 5;
+inline constexpr int kChangeButton = 6;
+
 inline constexpr Size kCardSize{72, 96};
 inline constexpr Size kFlyingCardSize{48, 48};
 
@@ -21,6 +31,14 @@ inline constexpr Size kFlyingCardSize{48, 48};
 inline constexpr Size kChipStackSize{24, 44};
 inline constexpr int kBottomChipRow = 18;
 inline constexpr int kChipThickness = 2;
+
+// A place to bet: chips dropped on `area` go to the stack `stackID` of the seat that bets.
+inline constexpr int kAnySeat = -1;
+struct BETREGION {
+    RECT area;
+    int owner = kAnySeat;
+    int stackID = 0;
+};
 
 // The shoe, and where each frame of a card leaving it is drawn: x on the screen, y from the top of
 // the shoe's area.

@@ -1,0 +1,15 @@
+// The two calls that bracket a round.
+#pragma once
+
+namespace tarrowyn {
+
+// Notes the banks, before the bets.
+void CollectBankData();
+
+// Books the change of bank of every person who took part (`ok`), saves their files, and counts the
+// round in their tournaments, which may end the program.
+void HandleBankData();
+// The same for one person, `ok` or not.
+void HandleBankData(int who);
+
+}  // namespace tarrowyn

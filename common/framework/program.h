@@ -1,0 +1,23 @@
+// The start and the end of a game program.
+#pragma once
+
+#include <string_view>
+
+namespace tarrowyn {
+
+// What the front end is told.
+enum class ExitStatus {
+    Quit = -1,  // leave the casino; also most failures
+    Done = 0,
+    TournamentOver = 1,
+};
+
+// A game's whole main().
+[[noreturn]] int RunProgram(int argc, const char* const* argv);
+
+// The only way out: tells linked stations, saves the seated persons and closes the window.
+[[noreturn]] void goodbye(ExitStatus status);
+// The same, with a last word that stays readable on the terminal.
+[[noreturn]] void goodbye(ExitStatus status, std::string_view message);
+
+}  // namespace tarrowyn
