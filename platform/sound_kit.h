@@ -21,7 +21,7 @@ void WaitForVOC();
 // and digitized sounds never loop.
 void SetLoopMode(bool loop);
 // Starts a standard MIDI file in place of the piece that is playing; false when it did not start.
-bool PlayMIDBlock(Bytes block);
+bool PlayMIDBlock(ByteView block);
 void StopSequence();
 void ContinueSequence();
 

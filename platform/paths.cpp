@@ -1,0 +1,103 @@
+#include "platform/paths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/files.h"
+
+namespace tarrowyn::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::string Setting(const char* name) {
+    const char* const value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+std::string UserFolder() {
+    if (std::string home = Setting("HOME"); !home.empty()) return home;
+    const passwd* const user = getpwuid(getuid());
+    return user != nullptr ? user->pw_dir : ".";
+}
+
+const std::string& DataFolder() {
+    static const std::string folder = fs::path(ProgramFolder()).parent_path() / "share/tarrowyn";
+    return folder;
+}
+
+// Names come from files and from other stations, so none may lead out of its folder.
+bool IsPlainName(std::string_view name) {
+    const auto forbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == ':'; };
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
+}
+
+std::optional<std::string> Descend(std::string folder, std::string_view relativePath) {
+    for (;;) {
+        const std::string_view name = relativePath.substr(0, relativePath.find('\\'));
+        if (!IsPlainName(name)) return std::nullopt;
+        folder = JoinIgnoringCase(folder, name);
+        if (name.size() == relativePath.size()) return folder;
+        relativePath.remove_prefix(name.size() + 1);
+    }
+}
+
+std::optional<std::string> IfFile(const std::optional<std::string>& path) {
+    std::error_code error;
+    return path && fs::is_regular_file(*path, error) ? path : std::nullopt;
+}
+
+// What follows the home's own path.
+std::optional<std::string_view> BelowHome(std::string_view dosPath) {
+    const std::string home = HomePath("");
+    if (!EqualIgnoringCase(dosPath.substr(0, home.size()), home)) return std::nullopt;
+    return dosPath.substr(home.size());
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+std::string HomeFolder() {
+    if (std::string home = Setting("TARROWYN_HOME"); !home.empty()) return home;
+    const std::string data = Setting("XDG_DATA_HOME");
+    return (data.starts_with('/') ? data : UserFolder() + "/.local/share") + "/tarrowyn";
+}
+
+std::string JoinIgnoringCase(const std::string& folder, std::string_view name) {
+    std::string exact = folder + '/' + std::string(name);
+    std::error_code error;
+    if (fs::exists(exact, error)) return exact;
+
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        if (EqualIgnoringCase(entry->path().filename().native(), name)) return entry->path();
+    }
+    return exact;
+}
+
+std::optional<std::string> FindFile(std::string_view dosPath) {
+    const std::optional<std::string_view> name = BelowHome(dosPath);
+    if (!name) return IfFile(Descend(DataFolder(), dosPath));
+    if (auto own = IfFile(Descend(HomeFolder(), *name))) return own;
+    return IfFile(Descend(DataFolder() + "/wyrn", *name));
+}
+
+std::optional<std::string> PlaceInHome(std::string_view dosPath) {
+    const std::optional<std::string_view> name = BelowHome(dosPath);
+    return name ? Descend(HomeFolder(), *name) : std::nullopt;
+}
+
+}  // namespace tarrowyn::platform

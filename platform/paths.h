@@ -1,0 +1,23 @@
+// Where the DOS paths of the programs really lead. For the platform only.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarrowyn::platform {
+
+// The folder that holds the running program.
+std::string ProgramFolder();
+// The folder that "c:\wyrn\" stands for. It may not exist yet.
+std::string HomeFolder();
+
+// `folder` joined with `name`, spelt as an entry of the folder is if one differs only in case.
+std::string JoinIgnoringCase(const std::string& folder, std::string_view name);
+
+// The real path of an existing file, in the home or the data folder.
+std::optional<std::string> FindFile(std::string_view dosPath);
+// The real path of a file of the home, existing or not; nothing for a path that leads elsewhere.
+std::optional<std::string> PlaceInHome(std::string_view dosPath);
+
+}  // namespace tarrowyn::platform

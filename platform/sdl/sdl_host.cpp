@@ -1,0 +1,119 @@
+// The host that players use: the real clock, a window and its input. Its sound is in audio.cpp.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <thread>
+
+#include "platform/console.h"
+#include "platform/host.h"
+#include "platform/sdl/key_translator.h"
+#include "platform/sdl/window.h"
+
+namespace tarrowyn::platform::host {
+namespace {
+
+// The status with which the programs end after any fatal error.
+constexpr int kFailure = -1;
+
+std::unique_ptr<Window> window;
+KeyTranslator keys;
+
+void Add(std::vector<Event>& events, const auto& optionalEvent) {
+    if (optionalEvent) events.emplace_back(*optionalEvent);
+}
+
+void TranslateButton(const SDL_MouseButtonEvent& click, std::vector<Event>& events) {
+    const bool down = click.state == SDL_PRESSED;
+    if (click.button == SDL_BUTTON_LEFT) events.emplace_back(ButtonChanged{kLeftButton, down});
+    if (click.button == SDL_BUTTON_RIGHT) events.emplace_back(ButtonChanged{kRightButton, down});
+}
+
+void TranslateWindowEvent(const SDL_WindowEvent& change, std::vector<Event>& events) {
+    const bool resized = change.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    if (resized || change.event == SDL_WINDOWEVENT_EXPOSED) window->Repaint();
+    if (resized || change.event == SDL_WINDOWEVENT_ENTER) Add(events, window->LocatePointer());
+}
+
+void Translate(const SDL_Event& event, std::vector<Event>& events) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            events.emplace_back(window->Locate({event.motion.x, event.motion.y}));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: TranslateButton(event.button, events); break;
+        case SDL_KEYDOWN: Add(events, keys.Press(event.key.keysym)); break;
+        case SDL_TEXTINPUT: Add(events, keys.Text(event.text)); break;
+        case SDL_WINDOWEVENT: TranslateWindowEvent(event.window, events); break;
+        case SDL_QUIT: events.emplace_back(CloseRequested{}); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+Duration Now() {
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() - start);
+}
+
+std::uint32_t TicksAtStart() {
+    using namespace std::chrono;
+    static const auto ticks = [] {
+        const auto start = system_clock::now() - Now();
+        const std::time_t time = system_clock::to_time_t(start);
+        std::tm local{};
+        localtime_r(&time, &local);
+        return (start.time_since_epoch() + seconds{local.tm_gmtoff}) % days{1} / kTick;
+    }();
+    return static_cast<std::uint32_t>(ticks);
+}
+
+std::vector<Event> Wait(Duration deadline, Activity /*activity*/) {
+    const Duration left = std::max(deadline - Now(), Duration{0});
+    std::vector<Event> events;
+    if (!window) {
+        std::this_thread::sleep_for(left);
+        return events;
+    }
+
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds)) == 0) return events;
+    do {
+        Translate(event, events);
+    } while (SDL_PollEvent(&event) != 0);
+    return events;
+}
+
+void OpenScreen(Size /*size*/) {
+    if (!window) window = Window::Open();
+    if (window) return;
+    Warn(std::string("Casino Tarrowyn cannot open its window: ") + SDL_GetError());
+    platform::Exit(kFailure);
+}
+
+void PresentScreen() {
+    if (window) window->Present();
+}
+
+void CloseScreen() {
+    window.reset();
+}
+
+void Print(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+void Exit(int status) {
+    CloseAudio();
+    CloseScreen();
+    SDL_Quit();
+    std::exit(status);
+}
+
+}  // namespace tarrowyn::platform::host

@@ -1,0 +1,128 @@
+#include "platform/video.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "platform/devices.h"
+#include "platform/frame.h"
+#include "platform/host.h"
+#include "platform/signals.h"
+
+namespace tarrowyn::platform {
+namespace {
+
+constexpr std::size_t kPaletteEntries = 256;
+constexpr std::size_t kTableColors = 16;
+using Colors = std::array<Rgb, kPaletteEntries>;
+
+VideoMode videoMode = VideoMode::Table;
+std::array<std::uint8_t, kTableScreen.width * kTableMemoryRows> memory{};
+std::array<DacColor, kPaletteEntries> palette{};
+std::optional<PointerOverlay> pointer;
+bool changed = false;
+
+std::span<std::uint8_t> Row(int y) {
+    const int rows = videoMode == VideoMode::Table ? kTableMemoryRows : kDialogScreen.height;
+    if (y < 0 || y >= rows) return {};
+    const int width = ScreenSize().width;
+    return std::span(memory).subspan(y * width, width);
+}
+
+// From six bits to eight, so that 63 is full brightness.
+Rgb Widen(std::uint8_t component) {
+    const Rgb level = component & 0x3FU;
+    return level << 2U | level >> 4U;
+}
+
+// The colour of each value that a pixel can have. The table screen heeds only the low four bits.
+Colors ShownColors() {
+    const std::size_t count = videoMode == VideoMode::Table ? kTableColors : kPaletteEntries;
+    Colors colors{};
+    for (std::size_t value = 0; value < colors.size(); ++value) {
+        const DacColor color = palette[value % count];
+        colors[value] = Widen(color.red) << 16U | Widen(color.green) << 8U | Widen(color.blue);
+    }
+    return colors;
+}
+
+void DrawPointer(const PointerOverlay& overlay, const Colors& colors, Frame& frame) {
+    const RECT screen = RectAt({}, frame.size);
+    const int count =
+        std::min(static_cast<int>(overlay.pixels.size()), overlay.size.width * overlay.size.height);
+    for (int i = 0; i < count; ++i) {
+        const Point p = overlay.position + Point{i % overlay.size.width, i / overlay.size.width};
+        const std::int16_t value = overlay.pixels[i];
+        if (value != PointerOverlay::kClear && overlay.clip.Contains(p) && screen.Contains(p)) {
+            frame.pixels[p.y * frame.size.width + p.x] = colors[static_cast<std::uint8_t>(value)];
+        }
+    }
+}
+
+}  // namespace
+
+void SetVideoMode(VideoMode mode) {
+    CatchQuitSignals();
+    videoMode = mode;
+    memory.fill(0);
+    changed = true;
+    host::OpenScreen(ScreenSize());
+}
+
+VideoMode CurrentVideoMode() {
+    return videoMode;
+}
+
+Size ScreenSize() {
+    return videoMode == VideoMode::Table ? kTableScreen : kDialogScreen;
+}
+
+void CloseVideo() {
+    host::CloseScreen();
+    ForgetMouse();
+    ForgetKeys();
+}
+
+ByteView ReadVideoRow(int y) {
+    return Row(y);
+}
+
+std::span<std::uint8_t> WriteVideoRow(int y) {
+    changed = changed || y < ScreenSize().height;
+    return Row(y);
+}
+
+void SetPalette(std::span<const DacColor> colors) {
+    std::copy_n(colors.begin(), std::min(colors.size(), palette.size()), palette.begin());
+    changed = true;
+}
+
+void ShowPointer(const PointerOverlay& overlay) {
+    pointer = overlay;
+    changed = true;
+}
+
+void HidePointer() {
+    pointer.reset();
+    changed = true;
+}
+
+bool ScreenChanged() {
+    return changed;
+}
+
+void PresentScreen() {
+    changed = false;
+    host::PresentScreen();
+}
+
+void ComposeFrame(Frame& frame) {
+    const Colors colors = ShownColors();
+    frame.size = ScreenSize();
+    frame.pixels.resize(frame.size.width * frame.size.height);
+    std::transform(memory.data(), memory.data() + frame.pixels.size(), frame.pixels.data(),
+                   [&colors](std::uint8_t value) { return colors[value]; });
+    if (pointer) DrawPointer(*pointer, colors, frame);
+}
+
+}  // namespace tarrowyn::platform
