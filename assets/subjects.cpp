@@ -1,9 +1,15 @@
 #include "assets/subjects.h"
 
+#include "assets/sound/sound.h"
+
 namespace tarrowyn::assets {
 
 std::vector<Subject> AllSubjects() {
-    return {};
+    return {
+        {"speech", MakeSpeech},
+        {"effects", MakeEffects},
+        {"music", MakeMusic},
+    };
 }
 
 }  // namespace tarrowyn::assets

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "common/framework/current_game.h"
+
 namespace tarrowyn {
 
 struct RosterEntry {
@@ -13,9 +15,7 @@ struct RosterEntry {
     std::string_view temper;
 };
 
-// The seat kind, and so the character record, of kRoster[i] is kFirstRosterKind + i.
-constexpr int kFirstRosterKind = 5;
-
+// The seat kind, and so the character record, of kRoster[i] is kFirstCharacterKind + i.
 inline constexpr auto kRoster = std::to_array<RosterEntry>({
     {"Agnes", "Pettifer", "Careful"},
     {"Barnaby", "Quill", "By the book"},
@@ -30,5 +30,6 @@ inline constexpr auto kRoster = std::to_array<RosterEntry>({
     {"Kiko", "Maren", "Stubborn"},
     {"Lionel", "Budd", "Timid"},
 });
+static_assert(kRoster.size() == kLastCharacterKind - kFirstCharacterKind + 1);
 
 }  // namespace tarrowyn

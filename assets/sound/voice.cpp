@@ -1,0 +1,52 @@
+#include "assets/sound/voice.h"
+
+#include <flite/flite.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <stdexcept>
+
+// Flite installs no headers for its voices.
+extern "C" {
+cst_voice* register_cmu_us_rms(const char* voiceFolder);
+cst_voice* register_cmu_us_awb(const char* voiceFolder);
+}
+
+namespace tarrowyn::assets {
+namespace {
+
+constexpr double kLoudness = 0.13;
+constexpr double kHighestPeak = 0.9;
+// As a share of the peak: low enough to keep the "f" of "five" and the "s" of "kings".
+constexpr double kSilence = 0.015;
+constexpr double kMarginSeconds = 0.03;
+
+cst_voice* FliteVoice(Voice voice) {
+    static cst_voice* const dealer = register_cmu_us_rms(nullptr);
+    static cst_voice* const stickman = register_cmu_us_awb(nullptr);
+    return voice == Voice::Dealer ? dealer : stickman;
+}
+
+Waveform Synthesize(Voice voice, const std::string& words) {
+    // Without this a phrase's bytes would depend on what was said before it.
+    std::srand(1);
+    const std::unique_ptr<cst_wave, decltype(&delete_wave)> wave(
+        flite_text_to_wave(words.c_str(), FliteVoice(voice)), delete_wave);
+    if (!wave || wave->num_samples == 0) throw std::runtime_error("cannot say: " + words);
+    const std::span samples(wave->samples, wave->num_samples);
+    return {{samples.begin(), samples.end()}, wave->sample_rate};
+}
+
+}  // namespace
+
+Waveform Say(Voice voice, const std::string& words) {
+    Waveform speech = Synthesize(voice, words);
+    speech.Trim(speech.Peak() * kSilence, kMarginSeconds);
+    speech.Fade(kMarginSeconds / 2, kMarginSeconds / 2);
+    speech.Amplify(std::min(kLoudness / speech.RootMeanSquare(), kHighestPeak / speech.Peak()));
+    return speech;
+}
+
+}  // namespace tarrowyn::assets
