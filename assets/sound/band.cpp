@@ -12,17 +12,18 @@ namespace {
 
 struct Desk {
     int channel;
-    int volume;
     int pan;
 };
 
-constexpr Desk kBass = {.channel = 0, .volume = 100, .pan = 64};
-constexpr Desk kAccompanist = {.channel = 1, .volume = 88, .pan = 44};
-constexpr Desk kDrummer = {.channel = kDrumChannel, .volume = 100, .pan = 64};
-constexpr std::array<Desk, 2> kSoloists = {
-    {{.channel = 2, .volume = 92, .pan = 76}, {.channel = 3, .volume = 92, .pan = 72}}};
+constexpr Desk kBass = {.channel = 0, .pan = 64};
+constexpr Desk kAccompanist = {.channel = 1, .pan = 44};
+constexpr Desk kDrummer = {.channel = kDrumChannel, .pan = 64};
+constexpr std::array<Desk, 2> kSoloists = {{{.channel = 2, .pan = 76}, {.channel = 3, .pan = 72}}};
 
-constexpr int kMelodyVelocity = 84;
+constexpr Musician kBassist = {Instrument::DoubleBass, 86};
+constexpr int kDrumVolume = 127;
+
+constexpr int kMelodyVelocity = 96;
 constexpr int kChordVelocity = 60;
 constexpr int kBassVelocity = 88;
 
@@ -55,10 +56,10 @@ public:
         : groove_(tune.groove),
           stepsPerBar_(2 * tune.groove.beatsPerBar),
           track_(tune.beatsPerMinute) {
-        Seat(kBass, Instrument::DoubleBass);
+        Seat(kBass, kBassist);
         Seat(kAccompanist, tune.accompanist);
         for (std::size_t i = 0; i < kSoloists.size(); ++i) Seat(kSoloists[i], tune.soloists[i]);
-        track_.Set(kDrummer.channel, Controller::Volume, kDrummer.volume);
+        track_.Set(kDrummer.channel, Controller::Volume, kDrumVolume);
     }
 
     void PlayBar(const Bar& bar, const Bar& next, const Desk& soloist) {
@@ -73,9 +74,9 @@ public:
     Bytes Recording() const { return track_.Encode(TickOf(0)); }
 
 private:
-    void Seat(const Desk& desk, Instrument instrument) {
-        track_.SetInstrument(desk.channel, instrument);
-        track_.Set(desk.channel, Controller::Volume, desk.volume);
+    void Seat(const Desk& desk, Musician musician) {
+        track_.SetInstrument(desk.channel, musician.instrument);
+        track_.Set(desk.channel, Controller::Volume, musician.volume);
         track_.Set(desk.channel, Controller::Pan, desk.pan);
     }
 

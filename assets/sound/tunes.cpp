@@ -11,9 +11,9 @@ constexpr Groove kSwing = {
     .bassUnderTwoChords = "1-a-1-a-",
     .chordsInOddAndEvenBars = {"X--..x-.", ".x-.X--."},
     .drums = {{
-        {Drum::Cabasa, 62, {"x.Xxx.Xx", "x.Xxx.X."}},
-        {Drum::PedalHiHat, 58, {"..X...X.", "..X...X."}},
-        {Drum::Ride, 50, {"X.x.X.xx", "X.xxX.xx"}},
+        {Drum::Cabasa, 74, {"x.Xxx.Xx", "x.Xxx.X."}},
+        {Drum::PedalHiHat, 70, {"..X...X.", "..X...X."}},
+        {Drum::Ride, 62, {"X.x.X.xx", "X.xxX.xx"}},
     }},
 };
 
@@ -24,9 +24,9 @@ constexpr Groove kBossa = {
     .bassUnderTwoChords = "1--51--a",
     .chordsInOddAndEvenBars = {"X-.x-.x-", ".x-..X--"},
     .drums = {{
-        {Drum::Cabasa, 58, {"XxxxXxxx", "XxxxXxxx"}},
-        {Drum::SideStick, 56, {"X..X..X.", "..X..X.."}},
-        {Drum::Kick, 56, {"X..xX..x", "X..xX..x"}},
+        {Drum::Cabasa, 70, {"XxxxXxxx", "XxxxXxxx"}},
+        {Drum::SideStick, 54, {"X..X..X.", "..X..X.."}},
+        {Drum::Kick, 40, {"X..xX..x", "X..xX..x"}},
     }},
 };
 
@@ -37,9 +37,9 @@ constexpr Groove kWaltz = {
     .bassUnderTwoChords = "1---1-",
     .chordsInOddAndEvenBars = {".X--x-", "..X-x-"},
     .drums = {{
-        {Drum::Cabasa, 60, {"X.xxx.", "X.x.xx"}},
-        {Drum::PedalHiHat, 54, {"..X.x.", "..X.x."}},
-        {Drum::Ride, 48, {"X.....", "X..x.."}},
+        {Drum::Cabasa, 72, {"X.xxx.", "X.x.xx"}},
+        {Drum::PedalHiHat, 66, {"..X.x.", "..X.x."}},
+        {Drum::Ride, 60, {"X.....", "X..x.."}},
     }},
 };
 
@@ -50,9 +50,9 @@ constexpr Groove kStroll = {
     .bassUnderTwoChords = "1--a1--a",
     .chordsInOddAndEvenBars = {"X---x---", "X--.x--."},
     .drums = {{
-        {Drum::Cabasa, 62, {"x.Xxx.Xx", "x.Xxx.Xx"}},
-        {Drum::PedalHiHat, 56, {"..X...X.", "..X...X."}},
-        {Drum::Snare, 34, {"..X...X.", "..X...Xx"}},
+        {Drum::Cabasa, 74, {"x.Xxx.Xx", "x.Xxx.Xx"}},
+        {Drum::PedalHiHat, 68, {"..X...X.", "..X...X."}},
+        {Drum::Snare, 46, {"..X...X.", "..X...Xx"}},
     }},
 };
 
@@ -60,8 +60,8 @@ constexpr Groove kStroll = {
 constexpr Tune kGreenBaize = {
     .beatsPerMinute = 120,
     .groove = kSwing,
-    .accompanist = Instrument::Piano,
-    .soloists = {Instrument::Vibraphone, Instrument::JazzGuitar},
+    .accompanist = {Instrument::Piano, 77},
+    .soloists = {{{Instrument::Vibraphone, 117}, {Instrument::JazzGuitar, 89}}},
     .opening = {{
         {"Fmaj7", "r:1 A4:1 C5:1 E5:3 D5:1 C5:1"},
         {"Am7 D7", "E5:2 C5:1 A4:1 F#4:1 A4:3"},
@@ -94,8 +94,8 @@ constexpr Tune kGreenBaize = {
 constexpr Tune kTerraceAtDusk = {
     .beatsPerMinute = 132,
     .groove = kBossa,
-    .accompanist = Instrument::NylonGuitar,
-    .soloists = {Instrument::Flute, Instrument::ElectricPiano},
+    .accompanist = {Instrument::NylonGuitar, 96},
+    .soloists = {{{Instrument::Flute, 54}, {Instrument::ElectricPiano, 83}}},
     .opening = {{
         {"Dm7", "A4:3 D5:3 E5:2"},
         {"Dm7", "F5:3 E5:1 D5:1 A4:3"},
@@ -128,8 +128,8 @@ constexpr Tune kTerraceAtDusk = {
 constexpr Tune kChandelierWaltz = {
     .beatsPerMinute = 138,
     .groove = kWaltz,
-    .accompanist = Instrument::ElectricPiano,
-    .soloists = {Instrument::Piano, Instrument::Clarinet},
+    .accompanist = {Instrument::ElectricPiano, 69},
+    .soloists = {{{Instrument::Piano, 84}, {Instrument::Clarinet, 74}}},
     .opening = {{
         {"Ebmaj7", "G4:2 Bb4:1 D5:3"},
         {"Cm7", "Eb5:3 D5:1 C5:2"},
@@ -162,8 +162,8 @@ constexpr Tune kChandelierWaltz = {
 constexpr Tune kLastChip = {
     .beatsPerMinute = 92,
     .groove = kStroll,
-    .accompanist = Instrument::JazzGuitar,
-    .soloists = {Instrument::MutedTrumpet, Instrument::Piano},
+    .accompanist = {Instrument::JazzGuitar, 84},
+    .soloists = {{{Instrument::MutedTrumpet, 108}, {Instrument::Piano, 94}}},
     .opening = {{
         {"C6", "r:2 G4:1 A4:1 C5:1 Eb5:1 E5:2"},
         {"E7", "D5:1 B4:2 G#4:5"},

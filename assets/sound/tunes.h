@@ -32,14 +32,20 @@ struct Groove {
     std::array<DrumPart, 3> drums;
 };
 
+// The synthesizer's instruments differ by some 15 dB, which the volume evens out.
+struct Musician {
+    Instrument instrument;
+    int volume;
+};
+
 // A song of 32 bars, AABA. The first ending turns back to the opening, so it closes the last A too
 // and the piece can go round for ever.
 struct Tune {
     int beatsPerMinute;
     Groove groove;
-    Instrument accompanist;
+    Musician accompanist;
     // Each takes one chorus.
-    std::array<Instrument, 2> soloists;
+    std::array<Musician, 2> soloists;
     std::array<Bar, 6> opening;
     std::array<Bar, 2> firstEnding;
     std::array<Bar, 2> secondEnding;

@@ -23,9 +23,16 @@ constexpr double kHighestPeak = 0.9;
 constexpr double kSilence = 0.015;
 constexpr double kMarginSeconds = 0.03;
 
+// The voices were recorded reading prose, and a table is brisker than that.
+cst_voice* Hurried(cst_voice* voice) {
+    constexpr float kStretch = 0.85F;
+    flite_feat_set_float(voice->features, "duration_stretch", kStretch);
+    return voice;
+}
+
 cst_voice* FliteVoice(Voice voice) {
-    static cst_voice* const dealer = register_cmu_us_rms(nullptr);
-    static cst_voice* const stickman = register_cmu_us_awb(nullptr);
+    static cst_voice* const dealer = Hurried(register_cmu_us_rms(nullptr));
+    static cst_voice* const stickman = Hurried(register_cmu_us_awb(nullptr));
     return voice == Voice::Dealer ? dealer : stickman;
 }
 
