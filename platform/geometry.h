@@ -1,6 +1,8 @@
 // Points and rectangles, in pixels.
 #pragma once
 
+#include <algorithm>
+
 namespace tarrowyn {
 
 struct Point {
@@ -46,6 +48,14 @@ struct RECT {
 
 constexpr RECT RectAt(Point topLeft, Size size) {
     return {topLeft.x, topLeft.y, topLeft.x + size.width, topLeft.y + size.height};
+}
+
+// Empty, with no negative width or height, where the two do not meet.
+constexpr RECT Intersection(RECT a, RECT b) {
+    const int left = std::max(a.left, b.left);
+    const int top = std::max(a.top, b.top);
+    return {left, top, std::max(left, std::min(a.right, b.right)),
+            std::max(top, std::min(a.bottom, b.bottom))};
 }
 
 }  // namespace tarrowyn

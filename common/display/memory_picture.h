@@ -1,9 +1,10 @@
-// The table or cabinet picture, kept coded in memory so that any part of it can be painted again,
+// The table or cabinet picture, kept in memory so that any part of it can be painted again,
 // and the rectangle copier.
 #pragma once
 
 #include <string_view>
 
+#include "common/display/screen.h"
 #include "platform/geometry.h"
 
 namespace tarrowyn {
@@ -31,7 +32,7 @@ void BitBlt(Point to, BlitSource source, RECT from);
 void CreateMemorySCN(RECT band, int pictureRow);
 
 // The window onto an SCN picture is the top of the screen, and scrolls a few rows at a time.
-inline constexpr int kScrollWindowRows = 412;
+inline constexpr int kScrollWindowRows = kConsoleTop;
 inline constexpr int kScrollStep = 4;
 // `redrawY` is the first of the picture rows that come into view.
 void ScrollWindowUpFromSCN(int redrawY);

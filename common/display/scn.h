@@ -36,7 +36,4 @@ inline constexpr std::array<ScnPattern, 256> SCNpatterns = [] {
 // Decodes the next row into `line`. Where the codes give out, the row is black.
 void ReadMemorySCNLine(ByteReader& codes, std::span<Color, kScnWidth> line);
 
-// Appends one row's codes, using runs and literals only.
-void CompressMemorySCNLine(ByteView line, Bytes& codes);
-
 }  // namespace tarrowyn

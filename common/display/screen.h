@@ -13,6 +13,8 @@ namespace tarrowyn {
 
 inline constexpr int kScreenWidth = platform::kTableScreen.width;
 inline constexpr int kScreenHeight = platform::kTableScreen.height;
+// From this row down lies the console, with its messages and buttons.
+inline constexpr int kConsoleTop = 412;
 // The table screen's video memory goes on below the picture. These rows are free for parking or
 // composing things, and do not survive a dialog.
 inline constexpr int kFirstWorkRow = kScreenHeight;
@@ -39,11 +41,12 @@ class SavedArea {
 public:
     explicit SavedArea(RECT area);
 
-    void Restore() const { DrawAt(area_.TopLeft()); }
+    void Restore() const { DrawAt(origin_); }
     void DrawAt(Point topLeft) const;
 
 private:
-    RECT area_;
+    Point origin_;
+    RECT kept_;  // the part of the area that lies in video memory
     Bytes pixels_;
 };
 

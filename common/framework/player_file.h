@@ -6,11 +6,9 @@
 #include <string_view>
 
 #include "common/framework/player_record.h"
+#include "common/framework/scrambler.h"
 
 namespace tarrowyn {
-
-Bytes Scramble(ByteView plain);
-Bytes Unscramble(ByteView stored);
 
 // One to eight letters, digits or signs that DOS allows in a name. Nothing else may become a path.
 bool IsDosBaseName(std::string_view name);

@@ -3,12 +3,12 @@
 
 #include <array>
 
+#include "common/display/screen.h"
 #include "platform/geometry.h"
 
 namespace tarrowyn {
 
-// Below this row lies the console: the message panel on the left, the buttons on the right.
-inline constexpr int kConsoleTop = 412;
+// The left of the console; the buttons are on its right.
 inline constexpr RECT kMessagePanel{0, 416, 272, 479};
 inline constexpr RECT msgTextArea{14, 420, 271, 444};
 inline constexpr RECT nameTextArea{14, 450, 163, 474};

@@ -20,7 +20,7 @@ std::vector<TourLeg> LegsOf(Tournament kind);
 std::optional<TourLeg> LegFor(Tournament kind, GameId game);
 
 // Whether the player has had all the rounds of `game` that the tournament allows, and so gets no
-// seat. A slot machine turns nobody away.
+// seat. The slots tournament turns nobody away.
 bool IsBarred(const PlayerStuff& record, Tournament kind, GameId game);
 
 enum class TourFlag { GoOn, QuotaMet, Over };

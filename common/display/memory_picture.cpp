@@ -1,0 +1,96 @@
+#include "common/display/memory_picture.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "common/display/data_file.h"
+#include "common/display/pcx.h"
+#include "common/display/scn.h"
+#include "common/display/screen.h"
+
+namespace tarrowyn {
+namespace {
+
+using Row = std::array<Color, kScreenWidth>;
+
+// Decoded once at loading, so that repainting is a plain copy.
+std::vector<Row> pictureRows;
+std::optional<Palette> picturePalette;
+
+RECT PictureBounds() {
+    return {0, 0, kScreenWidth, static_cast<int>(pictureRows.size())};
+}
+
+void BlitPicture(Point to, RECT from) {
+    const RECT source = Intersection(from, PictureBounds());
+    if (source.Width() == 0) return;
+    const Point shift = to - from.TopLeft();
+    for (int y = source.top; y < source.bottom; ++y) {
+        DisplayPartialLine(Point{source.left, y} + shift,
+                           ByteView(pictureRows[y]).subspan(source.left, source.Width()));
+    }
+}
+
+constexpr RECT FullRows(int top, int count) {
+    return {0, top, kScreenWidth, top + count};
+}
+
+}  // namespace
+
+void LoadFullPCX(std::string_view sourcefilename, std::size_t tablebufsize) {
+    const Bytes file = LoadDataFile(sourcefilename, tablebufsize, FatalError::TableTooBig);
+    const PcxInfo info = InspectPcx(file);
+    if (info.result != PcxResult::Ok) return;
+
+    picturePalette = info.palette;
+    pictureRows.resize(std::min(info.depth, kMaxPictureRows));
+    ByteReader codes(file, kPcxHeaderBytes);
+    for (Row& row : pictureRows) ReadPcxLine(codes, info.bytes_per_line, row);
+}
+
+void LoadSCN(std::string_view sourcefilename, std::size_t tablebufsize, int rows2do) {
+    const Bytes file = LoadDataFile(sourcefilename, tablebufsize, FatalError::TableTooBig);
+    pictureRows.resize(std::clamp(rows2do, 0, kMaxPictureRows));
+    ByteReader codes(file);
+    for (Row& row : pictureRows) ReadMemorySCNLine(codes, row);
+}
+
+void DrawMemoryPCX() {
+    if (!picturePalette) return;
+    ClearRect(PictureBounds());
+    vgapalette = *picturePalette;
+    ApplyPalette();
+}
+
+void ClearRect(RECT area) {
+    BlitPicture(area.TopLeft(), area);
+}
+
+void BitBlt(Point to, BlitSource source, RECT from) {
+    if (source == BlitSource::Picture) {
+        BlitPicture(to, from);
+    } else {
+        SavedArea(from).DrawAt(to);
+    }
+}
+
+void CreateMemorySCN(RECT band, int pictureRow) {
+    for (int y = band.top; y < band.bottom; ++y, ++pictureRow) {
+        if (!PictureBounds().Contains({0, pictureRow})) continue;
+        std::ranges::copy(platform::ReadVideoRow(y), pictureRows[pictureRow].begin());
+    }
+}
+
+void ScrollWindowUpFromSCN(int redrawY) {
+    constexpr int kKeptRows = kScrollWindowRows - kScrollStep;
+    BitBlt({0, 0}, BlitSource::Screen, FullRows(kScrollStep, kKeptRows));
+    BitBlt({0, kKeptRows}, BlitSource::Picture, FullRows(redrawY, kScrollStep));
+}
+
+void ScrollWindowDownFromSCN(int redrawY) {
+    BitBlt({0, kScrollStep}, BlitSource::Screen, FullRows(0, kScrollWindowRows - kScrollStep));
+    BitBlt({0, 0}, BlitSource::Picture, FullRows(redrawY, kScrollStep));
+}
+
+}  // namespace tarrowyn

@@ -1,0 +1,130 @@
+#include "common/display/screen.h"
+
+#include <algorithm>
+
+namespace tarrowyn {
+namespace {
+
+constexpr int kPixelsPerByte = 8;
+
+bool TableIsUp() {
+    return platform::CurrentVideoMode() == platform::VideoMode::Table;
+}
+
+Color ColorMask() {
+    return (TableIsUp() ? kTableColors : kDialogColors) - 1;
+}
+
+// The columns `left` to `right` of a row, as far as the row has them.
+template <typename Pixel>
+std::span<Pixel> Columns(std::span<Pixel> row, int left, int right) {
+    const int width = static_cast<int>(row.size());
+    left = std::clamp(left, 0, width);
+    return row.subspan(left, std::clamp(right, left, width) - left);
+}
+
+// Gives the pixels that were written.
+std::span<Color> CopyToRow(Point from, ByteView pixels) {
+    const int count = static_cast<int>(pixels.size());
+    const auto target = Columns(platform::WriteVideoRow(from.y), from.x, from.x + count);
+    if (!target.empty()) std::copy_n(&pixels[std::max(0, -from.x)], target.size(), target.data());
+    return target;
+}
+
+}  // namespace
+
+Palette vgapalette{};
+
+void Set640x480Mode() {
+    platform::SetVideoMode(platform::VideoMode::Table);
+}
+
+void Set320x200Mode() {
+    platform::SetVideoMode(platform::VideoMode::Dialog);
+}
+
+void ApplyPalette() {
+    platform::SetPalette(std::span(vgapalette).first(ColorMask() + 1));
+}
+
+void putapixel(Point at, Color color) {
+    FillRect(RectAt(at, {1, 1}), color);
+}
+
+Color getapixel(Point at) {
+    const ByteView pixel = Columns(platform::ReadVideoRow(at.y), at.x, at.x + 1);
+    return pixel.empty() ? kBlack : pixel.front();
+}
+
+void DisplayPartialLine(Point from, ByteView pixels) {
+    const Color mask = ColorMask();
+    for (Color& pixel : CopyToRow(from, pixels)) pixel &= mask;
+}
+
+void FillRect(RECT area, Color color) {
+    color &= ColorMask();
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto row = Columns(platform::WriteVideoRow(y), area.left, area.right);
+        std::fill_n(row.data(), row.size(), color);
+    }
+}
+
+void SwapColors(RECT area, Color oldcolor, Color newcolor) {
+    newcolor &= ColorMask();
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (Color& pixel : Columns(platform::WriteVideoRow(y), area.left, area.right)) {
+            if (pixel == oldcolor) pixel = newcolor;
+        }
+    }
+}
+
+SavedArea::SavedArea(RECT area) : origin_(area.TopLeft()) {
+    const Size screen = platform::ScreenSize();
+    kept_ = Intersection(
+        area, {0, 0, screen.width, TableIsUp() ? platform::kTableMemoryRows : screen.height});
+    pixels_.reserve(kept_.Width() * kept_.Height());
+    for (int y = kept_.top; y < kept_.bottom; ++y) {
+        Append(pixels_, Columns(platform::ReadVideoRow(y), kept_.left, kept_.right));
+    }
+}
+
+void SavedArea::DrawAt(Point topLeft) const {
+    const Point first = topLeft + kept_.TopLeft() - origin_;
+    const int width = kept_.Width();
+    for (int row = 0; row < kept_.Height(); ++row) {
+        CopyToRow({first.x, first.y + row}, ByteView(pixels_).subspan(row * width, width));
+    }
+}
+
+Bytes Transfer640ScreenToMemory() {
+    Bytes planes(kPlanes * kPlaneBytes);
+    std::size_t index = 0;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (const Color pixel : platform::ReadVideoRow(y)) {
+            for (int plane = 0; plane < kPlanes; ++plane) {
+                std::uint8_t& bits = planes[plane * kPlaneBytes + index / kPixelsPerByte];
+                bits = static_cast<std::uint8_t>(bits << 1 | (pixel >> plane & 1));
+            }
+            ++index;
+        }
+    }
+    return planes;
+}
+
+void Transfer640ScreenFromMemory(ByteView planes) {
+    if (planes.size() < kPlanes * kPlaneBytes) return;
+    std::size_t index = 0;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (Color& pixel : platform::WriteVideoRow(y)) {
+            const std::size_t shift = kPixelsPerByte - 1 - index % kPixelsPerByte;
+            pixel = 0;
+            for (int plane = 0; plane < kPlanes; ++plane) {
+                const std::uint8_t bits = planes[plane * kPlaneBytes + index / kPixelsPerByte];
+                pixel |= (bits >> shift & 1) << plane;
+            }
+            ++index;
+        }
+    }
+}
+
+}  // namespace tarrowyn

@@ -1,0 +1,72 @@
+#include "common/display/sound.h"
+
+#include <utility>
+
+#include "common/display/random.h"
+#include "platform/files.h"
+#include "platform/sound_kit.h"
+
+namespace tarrowyn {
+namespace {
+
+constexpr std::size_t kLargestPiece = 65535;
+
+bool CardPresent = false;
+bool pieceLoaded = false;
+
+void WorxPlayWAV(const std::string& path, Wait wait) {
+    if (debug || !gameOptions.soundfx || !CardPresent || path.empty()) return;
+    if (platform::PlayWAVFile(path) && wait == Wait::Yes) platform::WaitForVOC();
+}
+
+std::optional<Bytes> LoadFullMidi(const std::string& path) {
+    if (!gTableSoundOn || !CardPresent) return std::nullopt;
+    std::optional<Bytes> piece = platform::ReadFile(path);
+    if (piece && (piece->empty() || piece->size() > kLargestPiece)) return std::nullopt;
+    return piece;
+}
+
+}  // namespace
+
+GameOptions gameOptions;
+bool gTableSoundOn = false;
+bool debug = false;
+
+void WorxInitialize() {
+    CardPresent = platform::StartWorx();
+}
+
+void WorxTerminate() {
+    platform::CloseWorx();
+    CardPresent = false;
+    pieceLoaded = false;
+}
+
+void Speak(Phrase speech, Wait wait) {
+    WorxPlayWAV(PhrasePath(speech), wait);
+}
+
+void StartEffect(Effect sound, Wait wait) {
+    if (gTableSoundOn) WorxPlayWAV(EffectPath(sound), wait);
+}
+
+void WaitForSoundOver() {
+    if (!debug && gTableSoundOn && CardPresent) platform::WaitForVOC();
+}
+
+void PlayBackGroundMidi() {
+    std::optional<Bytes> midiblock = LoadFullMidi(MusicPath(randomer(kMusicPieces)));
+    platform::SetLoopMode(true);
+    pieceLoaded = midiblock && platform::PlayMIDBlock(std::move(*midiblock));
+}
+
+void KillMidiBlock() {
+    if (pieceLoaded) platform::StopSequence();
+}
+
+void RestartMidi() {
+    if (!pieceLoaded) PlayBackGroundMidi();
+    if (pieceLoaded) platform::ContinueSequence();
+}
+
+}  // namespace tarrowyn

@@ -1,0 +1,67 @@
+#include "common/framework/bookkeeping.h"
+
+#include <algorithm>
+
+#include "common/framework/current_game.h"
+#include "common/framework/game_contract.h"
+#include "common/framework/player_file.h"
+#include "common/framework/seats.h"
+#include "common/framework/upcalls.h"
+#include "platform/files.h"
+
+namespace tarrowyn {
+namespace {
+
+constexpr std::string_view kRegisterPath = "c:\\wyrn\\register.dta";
+
+std::array<Money, kSeats> holdBank{};
+
+// The final file takes the running file's place, but only once it is safely written.
+void SavePlayerTournamentInfo(const PlayerStuff& record) {
+    if (LegsOf(record.tournament).empty() || !IsDosBaseName(record.pname)) return;
+    if (WritePlayerFile(FinalFilePath(record.pname, record.tournament), record)) {
+        platform::RemoveFile(PlayerFilePath(record.pname, record.tournament));
+    }
+}
+
+void LeaveTournamentTable(int who, TourFlag tourFlag) {
+    PlayerStuff& seat = player[who];
+    seat.chair = kNoChair;
+    seat.ok = false;
+    if (tourFlag == TourFlag::Over) {
+        SavePlayerTournamentInfo(seat);
+        platform::RemoveFile(kRegisterPath);
+        platform::RemoveFile(kCurrentGamePath);
+    }
+    HandleTourScreen(who, tourFlag);
+}
+
+}  // namespace
+
+void CollectBankData() {
+    for (int who = 0; who < kSeats; ++who) {
+        if (player[who].chair != kNoChair) holdBank[who] = player[who].bank;
+    }
+}
+
+void HandleBankData() {
+    for (int who = 0; who < kSeats; ++who) {
+        if (player[who].ok) HandleBankData(who);
+    }
+}
+
+void HandleBankData(int who) {
+    if (!IsSeatedPerson(who)) return;
+    PlayerStuff& seat = player[who];
+    AddMoney(seat.gameEarnings[GameNumber(gGame)], std::int64_t{seat.bank} - holdBank[who]);
+    seat.highestBank = std::max(seat.highestBank, seat.bank);
+
+    // One save holds the round's money and its count, so that neither is ever on file alone.
+    const TourFlag tourFlag = seat.tournament == Tournament::None
+                                  ? TourFlag::GoOn
+                                  : CountTournamentRound(seat, gGame, gMinimumBet);
+    SavePlayerInfo(who);
+    if (tourFlag != TourFlag::GoOn) LeaveTournamentTable(who, tourFlag);
+}
+
+}  // namespace tarrowyn

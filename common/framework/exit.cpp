@@ -1,0 +1,59 @@
+// The end of a game program, wanted or not.
+
+#include <string>
+
+#include "common/display/clocks.h"
+#include "common/display/fatal_error.h"
+#include "common/display/mouse.h"
+#include "common/display/sound.h"
+#include "common/framework/game_contract.h"
+#include "common/framework/program.h"
+#include "common/framework/seats.h"
+#include "common/framework/upcalls.h"
+#include "platform/console.h"
+#include "platform/video.h"
+
+namespace tarrowyn {
+namespace {
+
+std::string MessageOf(FatalError type, std::string_view oopsname) {
+    const std::string file = "File <" + std::string(oopsname) + ">";
+    switch (type) {
+        case FatalError::OutOfMemory: return "Out Of Memory Error! - 0";
+        case FatalError::FileNotFound: return file + "Not Found Error!";
+        case FatalError::TableTooBig: return "Table file too big for allocated space";
+        case FatalError::FileTooLarge: return file + " Is Too Large!";
+        case FatalError::NoCharacterFile: return "Cannot Find Or Load Character File";
+        case FatalError::InvalidCharacter: return "Invalid Character in curgame.dta file.";
+        case FatalError::NoPlayers: return "No Human or computer players in the game.";
+    }
+    return {};
+}
+
+}  // namespace
+
+void goodbye(ExitStatus status) {
+    goodbye(status, {});
+}
+
+void goodbye(ExitStatus status, std::string_view message) {
+    CloseLink(status);
+    for (int who = 0; who < kSeats; ++who) {
+        if (IsSeatedPerson(who)) SavePlayerInfo(who);
+    }
+    ResetInterrupts();
+    ResetMouseInterrupt();
+    platform::CloseVideo();
+    WorxTerminate();
+    platform::Print(message);
+    platform::Exit(static_cast<int>(status));
+}
+
+void fatalerror(FatalError type, std::string_view oopsname) {
+    // At craps, blackjack and baccarat an empty table only sends the player back to the lobby.
+    const bool harmless = type == FatalError::NoPlayers && !IsPoker(gGame) && !IsSlotMachine(gGame);
+    goodbye(harmless ? ExitStatus::Done : ExitStatus::Quit,
+            "\n" + MessageOf(type, oopsname) + "\n");
+}
+
+}  // namespace tarrowyn
