@@ -1,5 +1,6 @@
 #include "assets/subjects.h"
 
+#include "assets/characters/characters.h"
 #include "assets/sound/sound.h"
 
 namespace tarrowyn::assets {
@@ -9,6 +10,7 @@ std::vector<Subject> AllSubjects() {
         {"speech", MakeSpeech},
         {"effects", MakeEffects},
         {"music", MakeMusic},
+        {"characters", MakeCharacters},
     };
 }
 

@@ -18,7 +18,8 @@ namespace tarrowyn::assets {
 namespace {
 
 constexpr double kLoudness = 0.13;
-constexpr double kHighestPeak = 0.9;
+// Leaves room for the music.
+constexpr double kHighestPeak = 0.8;
 // As a share of the peak: low enough to keep the "f" of "five" and the "s" of "kings".
 constexpr double kSilence = 0.015;
 constexpr double kMarginSeconds = 0.03;

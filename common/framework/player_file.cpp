@@ -51,10 +51,6 @@ std::string FinalFilePath(std::string_view name, Tournament kind) {
     return PathOf(name, ExtensionsOf(kind).final);
 }
 
-std::string CharacterFilePath(std::string_view name) {
-    return PathOf(name, ".NPC");
-}
-
 std::optional<PlayerStuff> ReadPlayerFile(std::string_view path) {
     std::optional<Bytes> stored = platform::ReadFile(path);
     if (!stored || stored->empty()) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/framework/player_record.h"
+#include "platform/files.h"
 #include "common/framework/scrambler.h"
 
 namespace tarrowyn {
@@ -16,7 +17,9 @@ bool IsDosBaseName(std::string_view name);
 // A person's running file and the final file of a finished tournament, and a computer player's.
 std::string PlayerFilePath(std::string_view name, Tournament kind);
 std::string FinalFilePath(std::string_view name, Tournament kind);
-std::string CharacterFilePath(std::string_view name);
+inline std::string CharacterFilePath(std::string_view name) {
+    return platform::HomePath(name) + ".NPC";
+}
 
 // Nothing when the file is missing or empty. Whose record it is, the caller must check.
 std::optional<PlayerStuff> ReadPlayerFile(std::string_view path);

@@ -1,0 +1,112 @@
+// The shipped phrases, effects and music, read and played as the games do it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "common/display/sound_names.h"
+#include "platform/files.h"
+#include "platform/mixer/music.h"
+#include "platform/wave.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temporary_home.h"
+
+namespace tarrowyn {
+namespace {
+
+using namespace std::chrono_literals;
+using Samples = std::span<const std::int16_t>;
+
+double Peak(Samples samples) {
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    return std::max<int>(-lowest, highest) / 32768.0;
+}
+
+// The first and the last entry of each table are blank.
+template <typename Name>
+std::vector<std::string> Paths(std::string (*pathOf)(Name), int entries) {
+    std::vector<std::string> paths;
+    for (int index = 1; index < entries - 1; ++index)
+        paths.push_back(pathOf(static_cast<Name>(index)));
+    return paths;
+}
+
+class ShippedSound : public testing::Test {
+    test::TemporaryHome home_;
+};
+
+TEST_F(ShippedSound, EveryNamedFileIsAudibleAndLeavesRoomForTheMusic) {
+    for (const auto& paths :
+         {Paths(PhrasePath, Speeches.size()), Paths(EffectPath, Sounds.size())}) {
+        for (const std::string& path : paths) {
+            const auto wave = platform::LoadWave(path);
+            ASSERT_TRUE(wave) << path;
+            EXPECT_GT(Peak(wave->samples), 0.2) << path;
+            EXPECT_LT(Peak(wave->samples), 0.81) << path;
+        }
+    }
+}
+
+TEST_F(ShippedSound, SoxReadsEveryFileWithoutComplaint) {
+    test::ChildProcess sox({"sh", "-c", R"(for file in "$0"/*/*.wav; do sox "$file" -n; done)",
+                            test::BuildPath("share/tarrowyn")});
+    EXPECT_EQ(sox.ReadAll(), "");
+    EXPECT_EQ(sox.Wait(), 0);
+}
+
+TEST_F(ShippedSound, PhrasesChainWithoutPauses) {
+    for (const std::string& path : Paths(PhrasePath, Speeches.size())) {
+        const platform::Wave wave = platform::LoadWave(path).value();
+        const Samples samples = wave.samples;
+        const std::size_t edge = wave.rate / 20;
+        EXPECT_GT(Peak(samples.first(edge)), 0.002) << path;
+        EXPECT_GT(Peak(samples.last(edge)), 0.002) << path;
+        EXPECT_LT(wave.Length(), 2500ms) << path;
+    }
+}
+
+TEST_F(ShippedSound, ButtonsAndChipsDoNotHoldThePlayerUp) {
+    for (const Effect effect : {Effect::ButtonDown, Effect::ButtonUp, Effect::PickUpChip,
+                                Effect::PickUpChips, Effect::DropChip, Effect::DropChips}) {
+        EXPECT_LT(platform::LoadWave(EffectPath(effect)).value().Length(), 80ms)
+            << EffectPath(effect);
+    }
+}
+
+// The peak of each quarter of a second.
+std::vector<double> Listen(ByteView midi, bool loop, int seconds) {
+    constexpr int kBlocksPerQuarter = platform::kMixRate / platform::kBlockFrames / 4;
+    const auto music = platform::Music::Open(midi, loop);
+    std::vector<double> peaks(music ? seconds * 4 : 0);
+    for (double& peak : peaks) {
+        for (int block = 0; block < kBlocksPerQuarter; ++block)
+            peak = std::max(peak, Peak(music->Render()));
+    }
+    return peaks;
+}
+
+TEST_F(ShippedSound, FourDifferentPiecesLastAMinuteAndGoRoundWithoutAGap) {
+    constexpr int kLongerThanAnyPiece = 180;
+    constexpr double kAudible = 0.01;
+    std::set<Bytes> pieces;
+    for (int piece = 0; piece < kMusicPieces; ++piece) {
+        SCOPED_TRACE(MusicPath(piece));
+        const Bytes midi = platform::ReadFile(MusicPath(piece)).value();
+        pieces.insert(midi);
+
+        const std::vector<double> once = Listen(midi, false, kLongerThanAnyPiece);
+        ASSERT_FALSE(once.empty());
+        EXPECT_GT(once[60 * 4], kAudible);
+        EXPECT_LT(once.back(), kAudible);
+
+        const auto [quietest, loudest] =
+            std::ranges::minmax(Listen(midi, true, kLongerThanAnyPiece));
+        EXPECT_GT(quietest, kAudible);
+        EXPECT_LT(loudest, 0.38);
+    }
+    EXPECT_EQ(pieces.size(), kMusicPieces);
+}
+
+}  // namespace
+}  // namespace tarrowyn
