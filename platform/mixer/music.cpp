@@ -37,11 +37,13 @@ struct Music::Synthesiser {
                EAS_ParseMetaData(engine, stream, &milliseconds) == EAS_SUCCESS && milliseconds > 0;
     }
 
-    // Sonivox's own repeat would first let the last notes die away, which leaves a gap.
+    // Sonivox's own repeat would first let the last notes die away, which leaves a gap. The
+    // position stands still once the end is reached, so rewind before the block that reaches it.
     void RewindIfOver() const {
+        constexpr int kBlockMilliseconds = kBlockFrames * 1000 / kMixRate + 1;
         EAS_I32 position = 0;
         EAS_GetLocation(engine, stream, &position);
-        if (position >= milliseconds) EAS_Locate(engine, stream, 0, EAS_FALSE);
+        if (position + kBlockMilliseconds >= milliseconds) EAS_Locate(engine, stream, 0, EAS_FALSE);
     }
 };
 
