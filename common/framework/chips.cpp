@@ -16,7 +16,6 @@ namespace {
 
 // A stack answers a little to the left of where it is drawn, to suit the slant of the hand.
 constexpr Point kStackHitShift{-6, 0};
-constexpr int kFewChips = 2;
 
 std::vector<int> gDenomOfChipsHeld;
 
@@ -161,8 +160,7 @@ void HandleChangeButton(int who) {
 }
 
 void PlayChipsDown(int chips) {
-    if (chips > 0)
-        StartEffect(chips <= kFewChips ? Effect::DropChip : Effect::DropChips, Wait::Yes);
+    if (chips > 0) StartEffect(DropChipsEffect(chips), Wait::Yes);
 }
 
 // The stack is put together off screen, so that no chip can reach beyond the area that it repaints.
