@@ -45,8 +45,9 @@ std::vector<Bar> Chorus(const Tune& tune) {
         tune.opening, tune.firstEnding, tune.opening,    tune.secondEnding,
         tune.bridge,  tune.opening,     tune.firstEnding};
     std::vector<Bar> bars;
-    for (const std::span<const Bar> section : form)
+    for (const std::span<const Bar> section : form) {
         bars.insert(bars.end(), section.begin(), section.end());
+    }
     return bars;
 }
 
@@ -99,8 +100,9 @@ private:
 
     void PlayMelody(std::string_view text, const Desk& soloist) {
         const Melody melody = ParseMelody(text);
-        if (melody.length != stepsPerBar_)
+        if (melody.length != stepsPerBar_) {
             throw std::runtime_error("not one bar: " + std::string(text));
+        }
         for (const Note& note : melody.notes) {
             const bool passing = note.length == 1;
             Play(soloist, note, passing ? kMelodyVelocity * 9 / 10 : kMelodyVelocity);
@@ -162,8 +164,9 @@ Bytes Perform(const Tune& tune) {
     const std::vector<Bar> bars = Chorus(tune);
     Band band(tune);
     for (const Desk& soloist : kSoloists) {
-        for (std::size_t i = 0; i < bars.size(); ++i)
+        for (std::size_t i = 0; i < bars.size(); ++i) {
             band.PlayBar(bars[i], bars[(i + 1) % bars.size()], soloist);
+        }
     }
     return band.Recording();
 }

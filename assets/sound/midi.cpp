@@ -37,8 +37,9 @@ Bytes Header() {
     constexpr int kSingleTrackFormat = 0;
     constexpr int kTracks = 1;
     Bytes header;
-    for (const int field : {kSingleTrackFormat, kTracks, kTicksPerBeat})
+    for (const int field : {kSingleTrackFormat, kTracks, kTicksPerBeat}) {
         AppendBigEndian(header, field, 2);
+    }
     return header;
 }
 

@@ -155,8 +155,9 @@ std::string Number(int number) {
 }
 
 void AddWordings(std::vector<Line>& script, std::span<const Wording> wordings, Voice voice) {
-    for (const auto& [phrase, words] : wordings)
+    for (const auto& [phrase, words] : wordings) {
         script.push_back({phrase, std::string(words), voice});
+    }
 }
 
 void AddNumbers(std::vector<Line>& script) {

@@ -42,11 +42,13 @@ int Chance(int byte, int shift = 0) {
 }
 
 TEST_F(ShippedCharacters, PersonsAreBlankAndNoTwoCharactersAreAlike) {
-    for (int kind = 0; kind < kFirstCharacterKind; ++kind)
+    for (int kind = 0; kind < kFirstCharacterKind; ++kind) {
         EXPECT_EQ(Record(kind), CharacterRecord{});
+    }
     std::set<CharacterRecord> records;
-    for (int kind = kFirstCharacterKind; kind <= kLastCharacterKind; ++kind)
+    for (int kind = kFirstCharacterKind; kind <= kLastCharacterKind; ++kind) {
         records.insert(Record(kind));
+    }
     EXPECT_EQ(records.size(), kRoster.size());
 }
 
@@ -87,8 +89,9 @@ TEST_F(ShippedCharacters, PlayBlackjackSensibly) {
             EXPECT_TRUE((total >= 8 && total <= 11) || doubles == 0);
         }
         EXPECT_EQ(Chance(record[0]), 100) << "splits aces";
-        for (int rank = 10; rank <= 13; ++rank)
+        for (int rank = 10; rank <= 13; ++rank) {
             EXPECT_EQ(Chance(record[rank - 1]), 0) << "splits twenty";
+        }
     });
 }
 

@@ -27,8 +27,9 @@ double Peak(Samples samples) {
 template <typename Name>
 std::vector<std::string> Paths(std::string (*pathOf)(Name), int entries) {
     std::vector<std::string> paths;
-    for (int index = 1; index < entries - 1; ++index)
+    for (int index = 1; index < entries - 1; ++index) {
         paths.push_back(pathOf(static_cast<Name>(index)));
+    }
     return paths;
 }
 
@@ -80,8 +81,9 @@ std::vector<double> Listen(ByteView midi, bool loop, int seconds) {
     const auto music = platform::Music::Open(midi, loop);
     std::vector<double> peaks(music ? seconds * 4 : 0);
     for (double& peak : peaks) {
-        for (int block = 0; block < kBlocksPerQuarter; ++block)
+        for (int block = 0; block < kBlocksPerQuarter; ++block) {
             peak = std::max(peak, Peak(music->Render()));
+        }
     }
     return peaks;
 }
