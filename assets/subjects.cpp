@@ -1,12 +1,20 @@
 #include "assets/subjects.h"
 
 #include "assets/characters/characters.h"
+#include "assets/cards/cards.h"
+#include "assets/fonts/fonts.h"
 #include "assets/sound/sound.h"
+#include "assets/table/chips.h"
+#include "assets/table/shoe.h"
 
 namespace tarrowyn::assets {
 
 std::vector<Subject> AllSubjects() {
     return {
+        {"cards", MakeCards},
+        {"chips", MakeChips},
+        {"fonts", MakeFonts},
+        {"shoe", MakeShoeSheets},
         {"speech", MakeSpeech},
         {"effects", MakeEffects},
         {"music", MakeMusic},

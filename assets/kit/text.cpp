@@ -165,6 +165,20 @@ Shape TextIn(std::string_view text, const Typeface& font, RECT area) {
     return line;
 }
 
+Shape CurvedText(std::string_view text, const Typeface& font, Vec centre, double radius) {
+    Shape line;
+    double pen = (font.tracking - TextWidth(text, font)) / 2.0;
+    for (const char letter : text) {
+        const Glyph& glyph = CrispGlyph(font, letter);
+        const double across = pen + glyph.advance / 2.0;
+        const double baseline =
+            std::sqrt(radius * radius - across * across) + CapitalHeight(font) / 2.0;
+        line = line | glyph.ink.Moved((centre + Vec{pen, baseline}).Rounded());
+        pen += glyph.advance + font.tracking;
+    }
+    return line;
+}
+
 int TextWidth(std::string_view text, const Typeface& font) {
     int width = 0;
     for (const char letter : text) width += CrispGlyph(font, letter).advance + font.tracking;

@@ -52,6 +52,9 @@ enum class Align { Left, Centre, Right };
 Shape Text(std::string_view text, const Typeface& font, Point at, Align align = Align::Left);
 // With its capitals in the middle of the area. Fails when the text is wider than the area.
 Shape TextIn(std::string_view text, const Typeface& font, RECT area);
+// Upright letters that step along the foot of a circle, on which the capitals' middles lie. On a
+// shallow curve this is much crisper than ArcLettering.
+Shape CurvedText(std::string_view text, const Typeface& font, Vec centre, double radius);
 int TextWidth(std::string_view text, const Typeface& font);
 int CapitalHeight(const Typeface& font);
 
