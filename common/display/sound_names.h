@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/display/cards.h"
+
 namespace tarrowyn {
 
 // An index into Speeches. The gaps are runs of phrases, reached through the functions below.
@@ -203,7 +205,6 @@ constexpr Phrase SeatPhrase(int seat, SeatLine line) {
 
 // A rank is 1 (ace) to 13 (king), or 14 for the ace again.
 constexpr Phrase RankPhrase(Phrase ace, int rank) {
-    constexpr int kRanks = 13;
     return PhraseAfter(ace, (rank - 1) % kRanks);
 }
 
