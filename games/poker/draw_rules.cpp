@@ -139,17 +139,13 @@ Draw PairOrDraw(const SortedHand& hand) {
 
 Draw ChooseHolds(const SortedHand& hand, Grade grade) {
     switch (grade) {
-        case Grade::HighCard:
-            return OtherChoose(hand);
-        case Grade::LowPair:
-            return PairOrDraw(hand);
+        case Grade::HighCard: return OtherChoose(hand);
+        case Grade::LowPair: return PairOrDraw(hand);
         case Grade::JacksOrBetter:
         case Grade::TwoPair:
         case Grade::ThreeOfAKind:
-        case Grade::FourOfAKind:
-            return {kNothing, PairedCards(hand)};
-        default:
-            return {kNothing, kAllFive};
+        case Grade::FourOfAKind: return {kNothing, PairedCards(hand)};
+        default: return {kNothing, kAllFive};
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/framework/player_record.h"
 #include "common/framework/program_files.h"
 #include "common/framework/table_layout.h"
+#include "common/screens/options_screen.h"
 #include "games/poker/variants.h"
 
 namespace tarrowyn::poker {
@@ -135,5 +136,20 @@ inline constexpr std::array<LabelledButton, 17> pkButtons{{
     {"Clear", {{457, 416, 637, 447}, 24, true}},
     {"Continue", {{277, 416, 637, 447}, 26, true}},
 }};
+
+// The options screen
+
+inline constexpr int kNoRaiseLimit = 10000;
+inline constexpr std::array<TickChoice, 3> kRaiseCounts{
+    {{{92, 117}, 1, "1"}, {{126, 117}, 3, "3"}, {{160, 117}, kNoRaiseLimit, "No limit"}}};
+inline constexpr std::array<TickGroup, 1> kOptionGroups{{{"Raises a round", kRaiseCounts}}};
+
+inline constexpr OptionsScreen kOptionsScreen{
+    .picture = "pic\\poker.pcx",
+    .title = "Poker",
+    .tickGroups = kOptionGroups,
+    .limits = LimitBoxes{.upper = {"Maximum bet", {92, 55, 228, 72}, 2, 100001},
+                         .lower = {"Maximum raise", {92, 86, 228, 103}, 1, 500, true}},
+    .buttonsTop = 138};
 
 }  // namespace tarrowyn::poker

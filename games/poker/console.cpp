@@ -1,0 +1,42 @@
+#include "games/poker/console.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/framework/messages.h"
+#include "common/framework/seats.h"
+#include "common/framework/table_buttons.h"
+#include "common/framework/table_events.h"
+
+namespace tarrowyn::poker {
+
+void SetupAnteButtons() {
+    std::array<Button, pkButtons.size()> buttons;
+    std::ranges::transform(pkButtons, buttons.begin(), &LabelledButton::button);
+    SetGameButtons(buttons);
+    ShowButtons(kMenuButton, kHelpButton);
+    if (tournamentMode != Tournament::None) DisableButtons(kOptionsButton, kOptionsButton);
+    OfferButtons({PokerButton::Ante, PokerButton::AnteChange});
+}
+
+void OfferButtons(std::initializer_list<PokerButton> buttons) {
+    DisableButtons(static_cast<int>(PokerButton::Ante), static_cast<int>(PokerButton::Continue));
+    for (const PokerButton button : buttons) {
+        ShowButtons(static_cast<int>(button), static_cast<int>(button));
+    }
+}
+
+PokerButton AwaitChoice(int who) {
+    return static_cast<PokerButton>(DoDecide(who));
+}
+
+void IntroduceSeat(int who) {
+    DisplayName(who);
+    DisplayBank(who);
+}
+
+void DisplayPokerWillMessage(int who, std::string_view prompt, Money amount) {
+    DisplayPrompt(prompt, {player[who].fname, std::to_string(amount)});
+}
+
+}  // namespace tarrowyn::poker

@@ -1,0 +1,83 @@
+#include "games/poker/deal.h"
+
+#include <bitset>
+
+#include "common/display/clocks.h"
+#include "common/display/mouse.h"
+#include "common/display/sound.h"
+#include "common/framework/seats.h"
+#include "common/link/linked_deal.h"
+#include "games/poker/hands.h"
+#include "games/poker/layout.h"
+
+namespace tarrowyn::poker {
+namespace {
+
+constexpr int kLeaderPauseMs = 10;
+
+// Linked stations shuffle their own shoes, which therefore still hold cards that are in play.
+std::bitset<kCardsInDeck + 1> dealtThisHand;
+
+// False when the card has been dealt before.
+bool NoteCard(int card) {
+    if (!IsPlayingCard(card)) return true;
+    const bool fresh = !dealtThisHand[card];
+    dealtThisHand.set(card);
+    return fresh;
+}
+
+void DealNextCard(int who, Face face, int (*source)()) {
+    int card = source();
+    while (!NoteCard(card)) card = source();
+
+    PlayerStuff& seat = player[who];
+    const Point place = CardLocation(who, seat.nrcards);
+    seat.cards[seat.nrcards++] = card;
+
+    const HiddenCursor dealing;
+    StartEffect(Effect::Deal, Wait::No);
+    MoveCard(kFlyingCard, kFlightStart, place);
+    DisplayCard(card, place, face);
+    WaitForSoundOver();
+}
+
+}  // namespace
+
+void DrawTheDeck() {
+    for (int i = 0; i < kDeckThickness; ++i) {
+        DisplayCard(kNoCard, DealingDeck + Point{i, -i}, Face::Down);
+    }
+}
+
+void ShuffleForHand() {
+    shuffle();
+    dealtThisHand.reset();
+}
+
+void PInitialDeal(const Variant& variant) {
+    for (int slot = 0; slot < variant.initialCards; ++slot) {
+        for (int who = 0; who < kSeats; ++who) {
+            if (!player[who].ok) continue;
+            if (variant.hasDraw && link::IsLeader() && !link::IsModem()) mydelay(kLeaderPauseMs);
+            DealNextCard(who, variant.visibilityFactor[slot], DealACard);
+        }
+    }
+}
+
+void DealNextCards(const Variant& variant) {
+    for (int who = 0; who < kSeats; ++who) {
+        if (!player[who].ok) continue;
+        HideTheCards(variant, who);
+        DealNextCard(who, variant.visibilityFactor[player[who].nrcards], DealACard);
+    }
+}
+
+void DealReplacements(int who, Face face) {
+    while (player[who].nrcards < kHandCards) DealNextCard(who, face, DealTopCard);
+}
+
+void NoteCardsDealt(int who) {
+    for (const int card : CardsOf(who)) NoteCard(card);
+}
+
+}  // namespace tarrowyn::poker

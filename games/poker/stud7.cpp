@@ -1,0 +1,14 @@
+// The seven-card stud program.
+#include "common/framework/program.h"
+#include "games/poker/game.h"
+
+namespace tarrowyn {
+
+const GameId gGame = poker::kStud7.game;
+const GameModule gameModule = poker::ModuleOf<poker::kStud7>();
+
+}  // namespace tarrowyn
+
+int main(int argc, char** argv) {
+    return tarrowyn::RunProgram(argc, argv);
+}
