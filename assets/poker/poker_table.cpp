@@ -1,0 +1,117 @@
+#include "assets/poker/poker_table.h"
+
+#include <string>
+
+#include "assets/kit/text.h"
+#include "assets/table/furniture.h"
+#include "games/poker/layout.h"
+
+namespace tarrowyn::assets {
+namespace {
+
+constexpr int kMiddle = kTableScreen.width / 2;
+
+// The far side of the table is rounded, with the floor showing beyond it.
+void DrawFarRail(Canvas& table) {
+    constexpr double kRailWidth = 24;
+    const Path left("M -22 200 C -14 70 20 3 170 3 L 320 3");
+    const Path floor = Path(left).LineTo({320, -9}).LineTo({-22, -9}).Close();
+    const Path rail = left + left.Mirrored(kMiddle);
+    table.Fill(floor + floor.Mirrored(kMiddle), kBlack);
+    table.Fill(Stroke(rail, kRailWidth + 14), kFeltShade);
+    table.Fill(Stroke(rail, kRailWidth + 3), kGold);
+    table.Fill(floor + floor.Mirrored(kMiddle), kBlack);
+    DrawRail(table, rail, kRailWidth);
+}
+
+void DrawTitle(Canvas& table, std::string_view title) {
+    constexpr int kTitleRow = 59;
+    constexpr double kRadius = 900;
+    PrintOnFelt(table, Text("CASINO TARROWYN", {kSerifBold8.name, 0, 2}, {kMiddle, 28}, Align::Centre),
+                kCream);
+    const Shape letters =
+        ArcLettering(title, {kSerifFace, 21, 0.5, 284}, {kMiddle, kTitleRow + kRadius}, kRadius, 270);
+    table.Fill(letters.Moved({1, 2}), kBlack);
+    table.Fill(letters, kGold);
+}
+
+void DrawLittleCard(Canvas& table, RECT area, Face face, int slot) {
+    const Shape card = RoundRect(area, 2.5);
+    CastShadow(table, card, {2, 2});
+    table.Fill(card, kCream);
+    if (face == Face::Down) {
+        table.Fill(area.Inset(2), kFeltShade);
+        table.Fill(Star(Middle(area), 4, 7, 2.6), kGold);
+        return;
+    }
+    constexpr std::string_view kRanksShown = "JAKQ";
+    table.Fill(TextIn(kRanksShown.substr(slot % kRanksShown.size(), 1), kSerifBold11, area),
+               slot % 2 == 0 ? kRed : kBlack);
+}
+
+// A row of little cards that lie as a hand of this game does.
+void DrawDeal(Canvas& table, const poker::Variant& variant, std::string_view motto) {
+    constexpr Size kCard{20, 26};
+    constexpr int kPitch = 24;
+    constexpr int kTop = 86;
+    const int left = kMiddle - (variant.finalCards * kPitch - (kPitch - kCard.width)) / 2;
+    for (int slot = 0; slot < variant.finalCards; ++slot) {
+        DrawLittleCard(table, RectAt({left + slot * kPitch, kTop}, kCard),
+                       variant.visibilityFactor[slot], slot);
+    }
+    table.Fill(Text(motto, {kSansBold8.name, 0, 1}, {kMiddle, 123}, Align::Centre), kCream);
+}
+
+// It balances the deck, which lies on the other side.
+void DrawRanking(Canvas& table) {
+    constexpr std::array<std::string_view, 9> kHands{
+        "Royal flush", "Straight flush",  "Four of a kind", "Full house", "Flush",
+        "Straight",    "Three of a kind", "Two pair",       "One pair"};
+    constexpr RECT kPanel{68, 48, 164, 164};
+    constexpr int kLineHeight = 12;
+    table.Fill(RoundRect(kPanel, 7), kFeltShade);
+    int row = kPanel.top + 6;
+    for (const std::string_view hand : kHands) {
+        table.Fill(Text(hand, kSans8, {kPanel.Centre().x, row}, Align::Centre), kCream);
+        row += kLineHeight;
+    }
+}
+
+void DrawPot(Canvas& table) {
+    const RECT pot = poker::kPotArea;
+    DrawBettingSpot(table, RoundRect(pot, pot.Height() / 2.0));
+    table.Fill(Lettering("POT", {kSerifFace, 26, 3}, Middle(pot) - Vec{0, 12}), kFelt);
+    const Point below = pot.Centre() + Point{0, 14};
+    table.Fill(Text("Left click takes a chip", kSans8, below, Align::Centre), kGold);
+    table.Fill(Text("Right click here to bet", kSans8, below + Point{0, 12}, Align::Centre), kGold);
+}
+
+// The dealer calls the seats by number.
+void DrawSeat(Canvas& table, const poker::Variant& variant, int who) {
+    const RECT region = poker::CardRegion[who];
+    const Size hand{kCardSize.width + (variant.finalCards - 1) * poker::kCardSpacing,
+                    kCardSize.height};
+    const RECT place = RectAt(region.TopLeft(), hand);
+    table.Fill(RoundRect(place, 6), kFeltShade);
+
+    const bool onTheRight = region.left > kMiddle;
+    const Point corner{onTheRight ? place.right - 2 : place.left + 2, place.top - 13};
+    PrintOnFelt(table, Text("PLAYER " + std::to_string(who + 1), kSansBold8, corner,
+                            onTheRight ? Align::Right : Align::Left));
+}
+
+}  // namespace
+
+Canvas PokerTable(const poker::Variant& variant, std::string_view title, std::string_view motto) {
+    Canvas table = CardTable();
+    DrawFarRail(table);
+    DrawTitle(table, title);
+    DrawDeal(table, variant, motto);
+    DrawRanking(table);
+    DrawPot(table);
+    for (int who = 0; who < kSeats; ++who) DrawSeat(table, variant, who);
+    CastShadow(table, RoundRect(RectAt(poker::DealingDeck, kCardSize), 5), {7, 4});
+    return table;
+}
+
+}  // namespace tarrowyn::assets
