@@ -1,6 +1,7 @@
 #include "assets/poker/poker.h"
 
 #include "assets/dialogs/options_picture.h"
+#include "assets/kit/encoders.h"
 #include "assets/kit/save.h"
 #include "assets/poker/poker_table.h"
 #include "assets/table/console.h"
@@ -25,6 +26,12 @@ constexpr std::array<Game, 3> kGames{{
     {poker::kDraw5, "5d", "FIVE CARD DRAW", "DRAW THREE, OR FOUR TO AN ACE", 0x781C30, 0x4C101C},
 }};
 
+// A game's own rules, followed by what all three have in common.
+void MakeHelp(Output& output, const std::string& game) {
+    const std::string text = ReadSource("help/" + game + ".txt") + ReadSource("help/poker.txt");
+    output.Write("help\\" + game + "help.wri", EncodeHelp(text));
+}
+
 void MakeButtons(Output& output) {
     std::vector<LabelledButton> buttons;
     buttons.reserve(poker::pkButtons.size());
@@ -42,7 +49,7 @@ void MakePoker(Output& output) {
         palette[kFeltShade] = game.feltShade;
         SavePcx(output, files.tablePicture, PokerTable(game.variant, game.title, game.motto),
                 palette);
-        SaveHelp(output, game.help);
+        MakeHelp(output, std::string(game.help));
         output.Require(files);
     }
     MakeButtons(output);

@@ -1,0 +1,69 @@
+#include "tests/games/poker/poker_table.h"
+
+#include "common/framework/program.h"
+#include "common/framework/table_buttons.h"
+
+namespace tarrowyn {
+namespace {
+
+test::Script::Action gameUnderTest;
+
+// Leaves the program's own way out, which would close the screen, untaken.
+struct GameOver {};
+
+void PlayGameUnderTest() {
+    poker::OpenTable();
+    gameUnderTest();
+    throw GameOver{};
+}
+
+}  // namespace
+
+const GameId gGame = poker::kStud5.game;
+const GameModule gameModule = [] {
+    GameModule module = poker::ModuleOf<poker::kStud5>();
+    module.GameOfChance = PlayGameUnderTest;
+    return module;
+}();
+
+namespace poker {
+
+bool IsOffered(PokerButton button) {
+    return gameButtons[static_cast<int>(button)].active;
+}
+
+void PokerTable::Play(const std::vector<test::Guest>& guests, const test::Script::Action& game,
+                      Tournament tournament) {
+    test::SeatPlayers(home, guests, tournament);
+    gameUnderTest = game;
+    const test::Ending ending = script.Run([] {
+        try {
+            const char* name = "poker";
+            RunProgram(1, &name);
+        } catch (const GameOver&) {
+        }
+    });
+    EXPECT_EQ(ending, test::Ending::Returned);
+    EXPECT_FALSE(script.StepsLeft());
+}
+
+void PokerTable::Press(PokerButton button) {
+    script.Then([button] {
+        EXPECT_TRUE(IsOffered(button)) << pkButtons[static_cast<int>(button) - 1].label;
+    });
+    script.Click(AreaOf(button));
+}
+
+void PokerTable::DropChips(int who, const std::vector<int>& denominations) {
+    for (const int denomination : denominations) {
+        script.Click(kStackPlaces[who][denomination].chipLoc);
+    }
+    script.RightClick(kPotArea);
+}
+
+void PokerTable::ClickCard(int who, int slot) {
+    script.Click(CardLocation(who, slot) + Point{kCardSpacing / 2, kCardSize.height / 2});
+}
+
+}  // namespace poker
+}  // namespace tarrowyn
