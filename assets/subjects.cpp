@@ -3,6 +3,7 @@
 #include "assets/characters/characters.h"
 #include "assets/cards/cards.h"
 #include "assets/fonts/fonts.h"
+#include "assets/poker/poker.h"
 #include "assets/sound/sound.h"
 #include "assets/table/chips.h"
 #include "assets/table/shoe.h"
@@ -15,6 +16,7 @@ std::vector<Subject> AllSubjects() {
         {"chips", MakeChips},
         {"fonts", MakeFonts},
         {"shoe", MakeShoeSheets},
+        {"poker", MakePoker},
         {"speech", MakeSpeech},
         {"effects", MakeEffects},
         {"music", MakeMusic},

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/cards/marks.h"
 #include "assets/kit/text.h"
 #include "assets/table/furniture.h"
 #include "games/poker/layout.h"
@@ -22,6 +23,15 @@ void DrawFarRail(Canvas& table) {
     table.Fill(Stroke(rail, kRailWidth + 3), kGold);
     table.Fill(floor + floor.Mirrored(kMiddle), kBlack);
     DrawRail(table, rail, kRailWidth);
+}
+
+// Shaded cloth. Only its top and bottom are edged in gold: upright lines cost the picture dear.
+void DrawPanel(Canvas& table, RECT area) {
+    constexpr int kBracket = 12;
+    const Shape panel = RoundRect(area, 6);
+    table.Fill(panel, kFeltShade);
+    const RECT waist{area.left, area.top + kBracket, area.right, area.bottom - kBracket};
+    table.Fill(Border(panel) - waist, kGold);
 }
 
 void DrawTitle(Canvas& table, std::string_view title) {
@@ -67,10 +77,10 @@ void DrawRanking(Canvas& table) {
     constexpr std::array<std::string_view, 9> kHands{
         "Royal flush", "Straight flush",  "Four of a kind", "Full house", "Flush",
         "Straight",    "Three of a kind", "Two pair",       "One pair"};
-    constexpr RECT kPanel{68, 48, 164, 164};
+    constexpr RECT kPanel{68, 50, 162, 170};
     constexpr int kLineHeight = 12;
-    table.Fill(RoundRect(kPanel, 7), kFeltShade);
-    int row = kPanel.top + 6;
+    DrawPanel(table, kPanel);
+    int row = kPanel.top + 8;
     for (const std::string_view hand : kHands) {
         table.Fill(Text(hand, kSans8, {kPanel.Centre().x, row}, Align::Centre), kCream);
         row += kLineHeight;
@@ -92,7 +102,9 @@ void DrawSeat(Canvas& table, const poker::Variant& variant, int who) {
     const Size hand{kCardSize.width + (variant.finalCards - 1) * poker::kCardSpacing,
                     kCardSize.height};
     const RECT place = RectAt(region.TopLeft(), hand);
-    table.Fill(RoundRect(place, 6), kFeltShade);
+    DrawPanel(table, place.Inset(1));
+    const auto suit = static_cast<Suit>(kSeats - who);
+    table.Fill(PipOutline(suit).Scaled(2.4).Moved(Middle(place)), kFelt);
 
     const bool onTheRight = region.left > kMiddle;
     const Point corner{onTheRight ? place.right - 2 : place.left + 2, place.top - 13};
@@ -103,7 +115,7 @@ void DrawSeat(Canvas& table, const poker::Variant& variant, int who) {
 }  // namespace
 
 Canvas PokerTable(const poker::Variant& variant, std::string_view title, std::string_view motto) {
-    Canvas table = CardTable();
+    Canvas table = CardTable(Grain::Bands);
     DrawFarRail(table);
     DrawTitle(table, title);
     DrawDeal(table, variant, motto);
