@@ -15,8 +15,8 @@ constexpr int kMiddle = kTableScreen.width / 2;
 // The far side of the table is rounded, with the floor showing beyond it.
 void DrawFarRail(Canvas& table) {
     constexpr double kRailWidth = 24;
-    const Path left("M -22 200 C -14 70 20 3 170 3 L 320 3");
-    const Path floor = Path(left).LineTo({320, -9}).LineTo({-22, -9}).Close();
+    const Path left("M -24 128 C -10 44 36 3 150 3 L 320 3");
+    const Path floor = Path(left).LineTo({320, -9}).LineTo({-24, -9}).Close();
     const Path rail = left + left.Mirrored(kMiddle);
     table.Fill(floor + floor.Mirrored(kMiddle), kBlack);
     table.Fill(Stroke(rail, kRailWidth + 14), kFeltShade);
@@ -35,19 +35,16 @@ void DrawPanel(Canvas& table, RECT area) {
 }
 
 void DrawTitle(Canvas& table, std::string_view title) {
-    constexpr int kTitleRow = 59;
-    constexpr double kRadius = 900;
-    PrintOnFelt(table, Text("CASINO TARROWYN", {kSerifBold8.name, 0, 2}, {kMiddle, 28}, Align::Centre),
-                kCream);
-    const Shape letters =
-        ArcLettering(title, {kSerifFace, 21, 0.5, 284}, {kMiddle, kTitleRow + kRadius}, kRadius, 270);
-    table.Fill(letters.Moved({1, 2}), kBlack);
-    table.Fill(letters, kGold);
+    table.Fill(Text("CASINO TARROWYN", {kSerifBold8.name, 0, 2}, {kMiddle, 31}, Align::Centre),
+               kCream);
+    const Shape letters = Text(title, {kSerifFace, 28}, {kMiddle, 49}, Align::Centre);
+    table.Fill(letters.Moved({0, 2}), kBlack);
+    table.Fill(letters, Brass(letters.Trimmed().Bounds().top, letters.Trimmed().Bounds().bottom));
 }
 
 void DrawLittleCard(Canvas& table, RECT area, Face face, int slot) {
     const Shape card = RoundRect(area, 2.5);
-    CastShadow(table, card, {2, 2});
+    CastShadow(table, card, {0, 2});
     table.Fill(card, kCream);
     if (face == Face::Down) {
         table.Fill(area.Inset(2), kFeltShade);
@@ -63,13 +60,13 @@ void DrawLittleCard(Canvas& table, RECT area, Face face, int slot) {
 void DrawDeal(Canvas& table, const poker::Variant& variant, std::string_view motto) {
     constexpr Size kCard{20, 26};
     constexpr int kPitch = 24;
-    constexpr int kTop = 86;
+    constexpr int kTop = 83;
     const int left = kMiddle - (variant.finalCards * kPitch - (kPitch - kCard.width)) / 2;
     for (int slot = 0; slot < variant.finalCards; ++slot) {
         DrawLittleCard(table, RectAt({left + slot * kPitch, kTop}, kCard),
                        variant.visibilityFactor[slot], slot);
     }
-    table.Fill(Text(motto, {kSansBold8.name, 0, 1}, {kMiddle, 123}, Align::Centre), kCream);
+    table.Fill(Text(motto, {kSansBold8.name, 0, 1}, {kMiddle, 120}, Align::Centre), kCream);
 }
 
 // It balances the deck, which lies on the other side.
@@ -77,7 +74,7 @@ void DrawRanking(Canvas& table) {
     constexpr std::array<std::string_view, 9> kHands{
         "Royal flush", "Straight flush",  "Four of a kind", "Full house", "Flush",
         "Straight",    "Three of a kind", "Two pair",       "One pair"};
-    constexpr RECT kPanel{68, 50, 162, 170};
+    constexpr RECT kPanel{72, 44, 164, 164};
     constexpr int kLineHeight = 12;
     DrawPanel(table, kPanel);
     int row = kPanel.top + 8;
@@ -89,7 +86,9 @@ void DrawRanking(Canvas& table) {
 
 void DrawPot(Canvas& table) {
     const RECT pot = poker::kPotArea;
-    DrawBettingSpot(table, RoundRect(pot, pot.Height() / 2.0));
+    const Shape well = RoundRect(pot, pot.Height() / 2.0);
+    table.Fill(well, kFeltShade);
+    table.Fill(Border(well, 3), Brass(pot.top, pot.bottom));
     table.Fill(Lettering("POT", {kSerifFace, 26, 3}, Middle(pot) - Vec{0, 12}), kFelt);
     const Point below = pot.Centre() + Point{0, 14};
     table.Fill(Text("Left click takes a chip", kSans8, below, Align::Centre), kGold);
@@ -97,19 +96,17 @@ void DrawPot(Canvas& table) {
 }
 
 // The dealer calls the seats by number.
-void DrawSeat(Canvas& table, const poker::Variant& variant, int who) {
-    const RECT region = poker::CardRegion[who];
-    const Size hand{kCardSize.width + (variant.finalCards - 1) * poker::kCardSpacing,
-                    kCardSize.height};
-    const RECT place = RectAt(region.TopLeft(), hand);
-    DrawPanel(table, place.Inset(1));
+void DrawSeat(Canvas& table, int who) {
+    const RECT place = poker::CardRegion[who].Inset(-2);
+    DrawPanel(table, place);
     const auto suit = static_cast<Suit>(kSeats - who);
     table.Fill(PipOutline(suit).Scaled(2.4).Moved(Middle(place)), kFelt);
 
-    const bool onTheRight = region.left > kMiddle;
-    const Point corner{onTheRight ? place.right - 2 : place.left + 2, place.top - 13};
-    PrintOnFelt(table, Text("PLAYER " + std::to_string(who + 1), kSansBold8, corner,
-                            onTheRight ? Align::Right : Align::Left));
+    const bool onTheRight = place.left > kMiddle;
+    const Point corner{onTheRight ? place.right - 4 : place.left + 4, place.top - 12};
+    table.Fill(Text("PLAYER " + std::to_string(who + 1), kSansBold8, corner,
+                    onTheRight ? Align::Right : Align::Left),
+               kGold);
 }
 
 }  // namespace
@@ -121,7 +118,7 @@ Canvas PokerTable(const poker::Variant& variant, std::string_view title, std::st
     DrawDeal(table, variant, motto);
     DrawRanking(table);
     DrawPot(table);
-    for (int who = 0; who < kSeats; ++who) DrawSeat(table, variant, who);
+    for (int who = 0; who < kSeats; ++who) DrawSeat(table, who);
     CastShadow(table, RoundRect(RectAt(poker::DealingDeck, kCardSize), 5), {7, 4});
     return table;
 }
