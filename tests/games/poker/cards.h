@@ -1,4 +1,5 @@
-// Cards written as text: "As Td 9c" is the ace of spades, the ten of diamonds and the nine of clubs.
+// Cards written as text: "As Td 9c" is the ace of spades, the ten of diamonds and the nine of
+// clubs.
 #pragma once
 
 #include <string_view>

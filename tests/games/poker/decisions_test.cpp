@@ -27,18 +27,22 @@ TEST(PokerDraw, AComputerHoldsItsHandOrItsBestDraw) {
     const std::vector<Case> cases{
         {"7d Kc 4h Ks 2d", "x.x.x", 2},  // a high pair
         {"Kd Kc 9d 4d 2d", "..xxx", 2},  // even beside four to a flush
-        {"7d Kc 7h Ks 2d", "....x", 3}, {"7d 7c Ah 7s 2d", "..x.x", 4},
-        {"7d 8c 9h Ts Jd", ".....", 5}, {"7d 7c 2h 7s 2d", ".....", 7},
+        {"7d Kc 7h Ks 2d", "....x", 3},
+        {"7d 7c Ah 7s 2d", "..x.x", 4},
+        {"7d 8c 9h Ts Jd", ".....", 5},
+        {"7d 7c 2h 7s 2d", ".....", 7},
         {"7d 7c 7h As 7s", "...x.", 8},
         {"5d 5c 9d Jd 2d", ".x...", 9},  // a low pair is broken for four to a flush
         {"5d 5c 9d Kd 2h", "..xxx", 3},  // but not for three
         {"5d 6c 7h 8s Kd", "....x", 7},  // open straights
-        {"2d 9c Th Js Qd", "x....", 7}, {"2d 3c 4h 9s Ad", "...x.", 7},
+        {"2d 9c Th Js Qd", "x....", 7},
+        {"2d 3c 4h 9s Ad", "...x.", 7},
         {"5d 6c 8h 9s Kd", "....x", 5},  // inside straights
         {"2d 4c 5h 9s Ad", "...x.", 5},
         {"2d 7d Jd 9s Kc", "...xx", 3},  // three to a flush
         {"2d Ac Jh 7s Kd", "x..x.", 2},  // high cards, and two at least
-        {"2d 4c Qh 7s 9d", "xx.x.", 2}, {"2d 4c Th 7s 9d", "xx.x.", 1},
+        {"2d 4c Qh 7s 9d", "xx.x.", 2},
+        {"2d 4c Th 7s 9d", "xx.x.", 1},
     };
     for (const Case& c : cases) {
         const Evaluation evaluation = Evaluate(Five(c.hand));

@@ -91,16 +91,11 @@ TEST(PokerGrading, AComputerKeepsItsBestGradeButIgnoresKickers) {
 
 TEST(PokerGrading, HandsAreCalledByName) {
     const std::vector<std::pair<std::string_view, std::string>> cases{
-        {"Ad 9c 7h 4s 2d", "acehi"},
-        {"5d 5c 7h 4s 2d", "pair 5s"},
-        {"Ad Ac 7h 4s 2d", "pair aces"},
-        {"4d Kc 4h Ks Ad", "2pair kings and 4s"},
-        {"Td Tc Th Ks Ad", "3kind 10s"},
-        {"Ad 2c 3h 4s 5d", "straight 5hi"},
-        {"Qd 9d 7d 4d 2d", "flush queenhi"},
-        {"Td Tc Th Ks Kd", "fulhouse"},
-        {"Jd Jc Jh Js Kd", "4kind jacks"},
-        {"9s Ts Js Qs Ks", "stflush kinghi"},
+        {"Ad 9c 7h 4s 2d", "acehi"},         {"5d 5c 7h 4s 2d", "pair 5s"},
+        {"Ad Ac 7h 4s 2d", "pair aces"},     {"4d Kc 4h Ks Ad", "2pair kings and 4s"},
+        {"Td Tc Th Ks Ad", "3kind 10s"},     {"Ad 2c 3h 4s 5d", "straight 5hi"},
+        {"Qd 9d 7d 4d 2d", "flush queenhi"}, {"Td Tc Th Ks Kd", "fulhouse"},
+        {"Jd Jc Jh Js Kd", "4kind jacks"},   {"9s Ts Js Qs Ks", "stflush kinghi"},
         {"As Ts Js Qs Ks", "rlflush"}};
     for (const auto& [hand, expected] : cases) {
         std::string spoken;

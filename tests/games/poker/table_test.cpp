@@ -49,7 +49,8 @@ class PokerHand : public PokerTable {
 protected:
     void PlayOne(const Variant& variant, const std::vector<test::Guest>& guests,
                  Tournament tournament = Tournament::None) {
-        Play(guests, [&] { PlayHand(variant); }, tournament);
+        Play(
+            guests, [&] { PlayHand(variant); }, tournament);
     }
 
     // The seats ante and are to get these cards, and after them the `replacements`.
