@@ -1,6 +1,7 @@
 #include "common/framework/bookkeeping.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/framework/current_game.h"
 #include "common/framework/game_contract.h"
@@ -14,7 +15,8 @@ namespace {
 
 constexpr std::string_view kRegisterPath = "c:\\wyrn\\register.dta";
 
-std::array<Money, kSeats> holdBank{};
+// Each bank as the books last saw it.
+std::array<std::optional<Money>, kSeats> holdBank;
 
 // The final file takes the running file's place, but only once it is safely written.
 void SavePlayerTournamentInfo(const PlayerStuff& record) {
@@ -44,6 +46,14 @@ void CollectBankData() {
     }
 }
 
+void BookEarnings(int who) {
+    if (!IsSeatedPerson(who) || !holdBank[who]) return;
+    PlayerStuff& seat = player[who];
+    AddMoney(seat.gameEarnings[GameNumber(gGame)], std::int64_t{seat.bank} - *holdBank[who]);
+    seat.highestBank = std::max(seat.highestBank, seat.bank);
+    holdBank[who] = seat.bank;
+}
+
 void HandleBankData() {
     for (int who = 0; who < kSeats; ++who) {
         if (player[who].ok) HandleBankData(who);
@@ -53,8 +63,7 @@ void HandleBankData() {
 void HandleBankData(int who) {
     if (!IsSeatedPerson(who)) return;
     PlayerStuff& seat = player[who];
-    AddMoney(seat.gameEarnings[GameNumber(gGame)], std::int64_t{seat.bank} - holdBank[who]);
-    seat.highestBank = std::max(seat.highestBank, seat.bank);
+    BookEarnings(who);
 
     // One save holds the round's money and its count, so that neither is ever on file alone.
     const TourFlag tourFlag = seat.tournament == Tournament::None

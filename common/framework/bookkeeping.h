@@ -12,4 +12,7 @@ void HandleBankData();
 // The same for one person, `ok` or not.
 void HandleBankData(int who);
 
+// Books a person's change of bank so far, without ending the round or saving.
+void BookEarnings(int who);
+
 }  // namespace tarrowyn

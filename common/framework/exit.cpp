@@ -38,6 +38,7 @@ void goodbye(ExitStatus status) {
 
 void goodbye(ExitStatus status, std::string_view message) {
     CloseLink(status);
+    if (gameModule.BeforeLastSave != nullptr) gameModule.BeforeLastSave();
     for (int who = 0; who < kSeats; ++who) {
         if (IsSeatedPerson(who)) SavePlayerInfo(who);
     }

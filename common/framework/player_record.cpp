@@ -106,8 +106,9 @@ bool ConfineToRanges(PlayerStuff& record) {
     confine(record.nrBettingAreas, 0, kStacksPerSeat - kFirstBetStack);
     for (int& card : record.cards) confine(card, kNoCard, kLastJoker);
     for (int& count : record.chipsbet) confine(count, 0, INT16_MAX);
-    for (CHIP& stack : record.chips) {
-        confine(stack.chipAmount, 0, kMaxChipImages);
+    for (int index = 0; index < kStacksPerSeat; ++index) {
+        CHIP& stack = record.chips[index];
+        confine(stack.chipAmount, 0, index < kFirstBetStack ? kLongestBankStack : kMaxChipImages);
         for (std::uint8_t& image : stack.denom) confine(image, 0, kLastChipImage);
     }
     return sound;

@@ -20,6 +20,8 @@ inline constexpr int kStacksPerSeat = 15;
 // Stacks 0 to 4 picture the bank, one a denomination; bets and payoffs follow.
 inline constexpr int kFirstBetStack = kDenominations;
 inline constexpr int kMaxChipImages = 10;
+// The racks of the craps table hold longer stacks than any other.
+inline constexpr int kLongestBankStack = 24;
 inline constexpr int kTourCounters = 15;
 inline constexpr std::size_t kMaxNameLength = 15;
 

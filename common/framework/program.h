@@ -14,6 +14,8 @@ enum class ExitStatus {
 
 // A game's whole main().
 [[noreturn]] int RunProgram(int argc, const char* const* argv);
+// Its first half: the screen, mouse, clocks, sound, random seed and sheets, ready for the game.
+void StartMachine();
 
 // The only way out: tells linked stations, saves the seated persons and closes the window.
 [[noreturn]] void goodbye(ExitStatus status);

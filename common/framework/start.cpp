@@ -32,10 +32,7 @@ bool AsksForSilence(std::string_view argument) {
 
 }  // namespace
 
-int RunProgram(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) debug = debug || AsksForSilence(argv[i]);
-    std::set_new_handler(RunOutOfMemory);
-
+void StartMachine() {
     Set640x480Mode();
     SetMouseInterrupt();
     SetInterrupts();
@@ -46,6 +43,12 @@ int RunProgram(int argc, const char* const* argv) {
 
     gTableSoundOn = true;
     if (gameOptions.music) PlayBackGroundMidi();
+}
+
+int RunProgram(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) debug = debug || AsksForSilence(argv[i]);
+    std::set_new_handler(RunOutOfMemory);
+    StartMachine();
     gameModule.GameOfChance();
     goodbye(ExitStatus::Done);
 }
