@@ -1,0 +1,45 @@
+#include "games/slots/credits.h"
+
+#include <string>
+
+#include "common/display/table_sprites.h"
+#include "common/display/text.h"
+#include "common/framework/seats.h"
+#include "common/framework/table_buttons.h"
+#include "games/slots/layout.h"
+#include "games/slots/panels.h"
+
+namespace tarrowyn::slots {
+
+void DisplayCredits() {
+    DrawObject(SLCreditsRect.TopLeft(), kMeterImage, buttonbuf);
+    DisplayMessage(std::to_string(gCredits), kCreditsText, kWhite, Font::Small);
+}
+
+void ShowCashOutButton(bool clicksWhenOut) {
+    const bool lit = gCredits != 0;
+    gameButtons[kCashOutButton].Enable(lit);
+    gameButtons[kUnlitCashOutButton].Enable(!lit && clicksWhenOut);
+    DrawButton(lit ? kCashOutButton : kUnlitCashOutButton);
+}
+
+void BankCredits(int who) {
+    AddMoney(player[who].bank, std::int64_t{gCredits} * gDenom);
+    gCredits = 0;
+    DisplayCredits();
+    DisplaySLBank(who);
+    ShowCashOutButton(/*clicksWhenOut=*/true);
+}
+
+void HandleOptionButton(int /*who*/) {
+    const auto accepted = RunTheOption(kOptionsScreen, {{gDenom}});
+    if (!accepted) return;
+    const Money tmpDenom = accepted->ticked.front();
+    if (tmpDenom != gDenom && gCredits > 0) {
+        DisplaySLPrompt("Please cash out first.");
+    } else {
+        gDenom = tmpDenom;
+    }
+}
+
+}  // namespace tarrowyn::slots

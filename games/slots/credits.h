@@ -1,0 +1,23 @@
+// The credit meter, and what a coin is worth.
+#pragma once
+
+#include "common/framework/money.h"
+
+namespace tarrowyn::slots {
+
+// In coins. Credits are not saved: they become money only by being cashed out.
+inline Money gCredits = 0;
+// The dollars in a coin.
+inline Money gDenom = 1;
+
+void DisplayCredits();
+// Lights the cash-out button when there are credits, and else puts it out. `clicksWhenOut` lets it
+// be pushed even so, to no effect.
+void ShowCashOutButton(bool clicksWhenOut);
+// Empties the meter into the seat's bank.
+void BankCredits(int who);
+
+// The options screen. A coin keeps its value while there are credits on the meter.
+void HandleOptionButton(int who);
+
+}  // namespace tarrowyn::slots
