@@ -4,6 +4,7 @@
 #include "assets/cards/cards.h"
 #include "assets/fonts/fonts.h"
 #include "assets/poker/poker.h"
+#include "assets/slots/slots.h"
 #include "assets/sound/sound.h"
 #include "assets/table/chips.h"
 #include "assets/table/shoe.h"
@@ -17,6 +18,11 @@ std::vector<Subject> AllSubjects() {
         {"fonts", MakeFonts},
         {"shoe", MakeShoeSheets},
         {"poker", MakePoker},
+        {"slots", MakeSlotFittings},
+        {"slotdf", MakeSlotMachine<WyrnsHoardTheme>},
+        {"slotfb", MakeSlotMachine<FathomBelleTheme>},
+        {"slotbu", MakeSlotMachine<BumbleOrchardTheme>},
+        {"slotfj", MakeSlotMachine<FarJourneyTheme>},
         {"speech", MakeSpeech},
         {"effects", MakeEffects},
         {"music", MakeMusic},

@@ -20,11 +20,16 @@ void SwitchMusic() {
 
 }  // namespace
 
-EventType NextEvent() {
+EventType AwaitEvent() {
     ShowCursor();
     HandleKeyboard();
     const EventType type = GetMouseEvent();
     if (type == EventType::None) platform::WaitForInput();
+    return type;
+}
+
+EventType NextEvent() {
+    const EventType type = AwaitEvent();
     if (type == EventType::Key) HandleAltQ();
     return type;
 }

@@ -9,6 +9,8 @@ namespace tarrowyn {
 // comes or the timer ticks, and gives EventType::None, so that the loop can look at its clocks.
 // A key has been through HandleAltQ by the time that it is returned.
 EventType NextEvent();
+// The same, but HandleAltQ is left to a caller that has something to save first.
+EventType AwaitEvent();
 
 // The keys that work everywhere: Alt-Q quits, S switches the effects and Alt-M the music.
 void HandleAltQ();

@@ -40,7 +40,6 @@ void SlotGame::SetUpBettingButtons() {
 }
 
 int SlotGame::DoWager() {
-    ForgetGameButton();
     FlushMouse();
     if (pot_) ProgressivePot::StartTicker();
     for (;;) {
