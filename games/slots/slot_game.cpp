@@ -1,6 +1,5 @@
 #include "games/slots/slot_game.h"
 
-#include "common/display/keyboard.h"
 #include "common/display/mouse.h"
 #include "common/display/random.h"
 #include "common/display/sound.h"
@@ -33,7 +32,6 @@ void SkipRandomNumbers(int count) {
 SlotGame::SlotGame(const Machine& machine) : machine_(machine) {
     gMinimumBet = kMinimumBet;
     gMaximumBet = kMaximumBet;
-    IgnoreCtrlBreak();
     SkipRandomNumbers(kDrawsAtStart);
     InitializePlayers();
 
