@@ -29,10 +29,10 @@ constexpr Point kRankPlace{2, 5};
 constexpr Point kSmallPipPlace{2, 19};
 
 // The middles of the pips, across and down.
-constexpr int kLeft = 22;
+constexpr int kLeft = 21;
 constexpr int kCentre = 36;
-constexpr int kRight = 49;
-constexpr int kTop = 17;
+constexpr int kRight = 51;
+constexpr int kTop = 16;
 constexpr int kUpper = 37;
 constexpr int kWaist = 47;
 

@@ -13,8 +13,7 @@ constexpr Size kHalf{46, 43};
 constexpr double kAxis = kHalf.width / 2.0;
 constexpr Point kHeadPlace{11, 1};
 constexpr Point kEmblemPlace{36, 7};
-constexpr Point kPipPlace{1, 2};
-constexpr int kBracketLength = 5;
+constexpr Point kPipPlace{2, 2};
 
 // By suit, then jack, queen and king.
 constexpr std::array<std::array<Livery, 3>, kSuits> kLiveries{{
@@ -114,11 +113,7 @@ Canvas Figure(int rank, Suit suit) {
 Canvas CourtPanel(int rank, Suit suit) {
     const Canvas figure = Figure(rank, suit);
     Canvas panel({kHalf.width + 2, 2 * kHalf.height + 2});
-    // A whole frame would cost more bytes than the suit sheets can spare, so it has only its ends.
-    const RECT area = panel.Area();
-    const RECT sides{area.left, area.top + kBracketLength, area.right,
-                     area.bottom - kBracketLength};
-    panel.Fill(Border(area) - sides, InkOf(suit) == kRed ? kRed : kBlue);
+    panel.Fill(RoundRect(panel.Area(), 5), kCream);
     panel.Draw(figure, {1, 1});
     panel.Draw(figure.Turned(2), {1, 1 + kHalf.height});
 

@@ -6,7 +6,7 @@
 
 namespace tarrowyn::assets {
 
-// The framed, double-headed figure for the middle of a card.
+// The double-headed figure, on its tinted panel, for the middle of a card.
 Canvas CourtPanel(int rank, Suit suit);
 
 }  // namespace tarrowyn::assets

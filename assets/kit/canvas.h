@@ -8,11 +8,12 @@
 
 #include "assets/kit/paint.h"
 #include "assets/kit/shape.h"
+#include "platform/video.h"
 
 namespace tarrowyn::assets {
 
-inline constexpr Size kTableScreen{640, 480};
-inline constexpr Size kDialogScreen{320, 200};
+using platform::kDialogScreen;
+using platform::kTableScreen;
 
 class Canvas {
 public:

@@ -46,7 +46,9 @@ Cluster MakeCluster(std::vector<Use> uses) {
     return cluster;
 }
 
-std::vector<Use> CountColors(const std::vector<Painting>& paintings) {
+// Leaves out those that already have an entry.
+std::vector<Use> CountColors(const std::vector<Painting>& paintings,
+                             const std::map<int, Rgb>& taken) {
     std::map<Rgb, int> counts;
     for (const Painting& painting : paintings) {
         ForEachPoint(painting.Area(), [&](Point p) {
@@ -54,6 +56,7 @@ std::vector<Use> CountColors(const std::vector<Painting>& paintings) {
             if (tint.opacity >= kOpaqueEnough) ++counts[tint.ToRgb()];
         });
     }
+    for (const auto& [index, color] : taken) counts.erase(color);
     std::vector<Use> uses;
     uses.reserve(counts.size());
     for (const auto& [color, count] : counts) uses.push_back({Channels(color), std::sqrt(count)});
@@ -199,7 +202,8 @@ RgbPalette ChoosePalette(const std::vector<Painting>& paintings,
     RgbPalette palette{};
     for (const auto& [index, color] : taken) palette[index] = color;
     int next = 0;
-    for (const Cluster& cluster : Divide(CountColors(paintings), palette.size() - taken.size())) {
+    for (const Cluster& cluster :
+         Divide(CountColors(paintings, taken), palette.size() - taken.size())) {
         while (taken.contains(next)) ++next;
         palette[next++] = cluster.mean.ToRgb();
     }

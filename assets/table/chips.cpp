@@ -10,16 +10,17 @@ namespace {
 struct ChipDesign {
     ChipColors colors;
     Pixel inlay;
+    Pixel inlayRim;
     Pixel ink;
 };
 
 constexpr std::array<ChipDesign, 6> kChips{{
-    {{kWhite, kBlue, kSlate}, kWhite, kBlue},
-    {{kRed, kWhite, kBlack}, kWhite, kRed},
-    {{kBrightGreen, kFeltShade, kBlack}, kWhite, kFeltShade},
-    {{kSlate, kWhite, kBlack}, kBlack, kWhite},
-    {{kPurple, kGold, kBlack}, kPurple, kWhite},
-    {{kGold, kRed, kDarkWood}, kWhite, kBlack},
+    {{kWhite, kBlue, kSlate}, kWhite, kSilver, kBlue},
+    {{kRed, kWhite, kBlack}, kWhite, kWhite, kRed},
+    {{kBrightGreen, kFeltShade, kBlack}, kWhite, kWhite, kFeltShade},
+    {{kSlate, kWhite, kBlack}, kBlack, kBlack, kWhite},
+    {{kPurple, kGold, kBlack}, kPurple, kBlack, kWhite},
+    {{kGold, kRed, kDarkWood}, kWhite, kOrange, kBlack},
 }};
 
 constexpr int kCommissionMarker = 7;
@@ -63,14 +64,18 @@ Canvas ChipImage(int chip) {
     Canvas image = Stamp(
         {
             "        --------        ", "     ---##****##---     ", "   --#####****#####--   ",
-            "  -##################-  ", " -**####OOOOOOOO####**- ", " -***#OOOOOOOOOOOO#***- ",
+            "  -##################-  ", " -**####========####**- ", " -***#==OOOOOOOO==#***- ",
             "-##*#OOOOOOOOOOOOOO#*##-", "-###OOOOOOOOOOOOOOOO###-", "-###OOOOOOOOOOOOOOOO###-",
             "-###OOOOOOOOOOOOOOOO###-", "-###OOOOOOOOOOOOOOOO###-", "-###OOOOOOOOOOOOOOOO###-",
-            "-##*#OOOOOOOOOOOOOO#*##-", "--***#OOOOOOOOOOOO#***--", "--**####OOOOOOOO####**--",
+            "-##*#OOOOOOOOOOOOOO#*##-", "--***#==OOOOOOOO==#***--", "--**####========####**--",
             "-#-##################-#-", " -*--#####****#####--*- ", "  -*#---##****##---#*-  ",
             "   --###--------###--   ", "     ---###**###---     ", "        --------        ",
         },
-        {{'#', colors.body}, {'*', colors.spot}, {'-', colors.seam}, {'O', design.inlay}});
+        {{'#', colors.body},
+         {'*', colors.spot},
+         {'-', colors.seam},
+         {'O', design.inlay},
+         {'=', design.inlayRim}});
     image.Fill(ValueOf(chip), design.ink);
     return image;
 }

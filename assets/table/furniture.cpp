@@ -115,8 +115,8 @@ void DrawRail(Canvas& table, const Path& centreLine, double width) {
     CastShadow(table, layer(1, 0));
     table.Fill(layer(1, 0), kBlack);
     table.Fill(layer(0.8, 0.05), kDarkWood);
-    table.Fill(layer(0.5, 0.12), Dither(kDarkWood, kRed, 0.5, Grain::Lines));
-    table.Fill(layer(0.26, 0.17), kRed);
+    table.Fill(layer(0.48, 0.12), Dither(kDarkWood, kWood, 0.5, Grain::Lines));
+    table.Fill(layer(0.24, 0.17), kWood);
     table.Fill(layer(1 / width, 0.2), kOrange);
 }
 
