@@ -1,0 +1,74 @@
+// The screens for a tournament that is over and for a game's quota that is met.
+
+#include "assets/dialogs/dialogs.h"
+#include "assets/dialogs/props.h"
+#include "assets/dialogs/salon.h"
+#include "assets/dialogs/style.h"
+#include "common/screens/tour_layout.h"
+
+namespace tarrowyn::assets::dialogs {
+namespace {
+
+constexpr Size kSignSize{kDialogScreen.width - 2 * kLightsAt.x, 34};
+
+void DrawField(Painting& picture, std::string_view label, Point at) {
+    constexpr int kFieldsRight = 238;
+    DrawWell(picture, RECT{at.x - 4, at.y - 3, kFieldsRight, at.y + 12});
+    DrawLabel(picture, Text(label, kSans8, at - Point{8, 0}, Align::Right));
+}
+
+void MakeEndScreen(Output& output) {
+    Painting picture = Salon();
+    DrawPanel(picture, {66, 30, 254, 163});
+    DrawField(picture, "", kEndTitleAt);
+    DrawField(picture, "Starting bank", kEndStartBankAt);
+    DrawField(picture, "Final bank", kEndBankAt);
+    DrawField(picture, "Gain in %", kEndPercentAt);
+    DrawRule(picture, 80, 240, 127);
+    DrawField(picture, "Saved as", kEndFileNameAt);
+    DrawTrophy(picture, {{84, 55}, 0.36});
+    const RECT ledge{0, 177, kDialogScreen.width, kDialogScreen.height};
+    picture.Fill(ledge, Mahogany());
+    Emboss(picture, ledge, 0.4);
+    CastShadow(picture, RectAt(kLightsAt, kSignSize), 2);
+    SavePicture(output, kEndPicture, picture);
+
+    std::vector<Painting> sheet;
+    AddButton(sheet, kEndButtons[kEndPlayAnother].area.Extent(), "Another Tournament");
+    AddButton(sheet, kEndButtons[kEndLeave].area.Extent(), "Leave the Tournament");
+    for (int step = 0; step < kLightsImages; ++step) {
+        sheet.push_back(LightedSign(kSignSize, "Tournament Over", step));
+    }
+    SaveImages(output, kEndSheet, sheet);
+}
+
+void MakeQuotaScreen(Output& output) {
+    constexpr Size kNoticeSize{kDialogScreen.width - 2 * kQuotaNoticeAt.x, 60};
+    Painting picture = Salon();
+    picture.Draw(LightedSign(kSignSize, "Casino Tarrowyn", 0), kLightsAt + Point{0, 14});
+    DrawDie(picture, {{146, 172}, 1, -15}, 4);
+    DrawDie(picture, {{172, 178}, 1, 20}, 3);
+    CastShadow(picture, RectAt(kQuotaNoticeAt, kNoticeSize), 4);
+    SavePicture(output, kQuotaPicture, picture);
+
+    Painting notice(kNoticeSize);
+    DrawPanel(notice, notice.Area(), 5);
+    const int middle = kNoticeSize.width / 2;
+    DrawLabel(notice, Text("That was your last round here.", kSansBold8, {middle, 10}, Align::Centre),
+              kPaleGold);
+    DrawLabel(notice, Text("The tournament goes on elsewhere.", kSans8, {middle, 22}, Align::Centre));
+    const Size buttonSize = kQuotaButtons.front().area.Extent();
+    std::vector<Painting> sheet;
+    AddButton(sheet, buttonSize, TextIn("OK", kSansBold6, RectAt({}, buttonSize)));
+    sheet.push_back(notice);
+    SaveImages(output, kQuotaSheet, sheet);
+}
+
+}  // namespace
+
+void MakeTourScreens(Output& output) {
+    MakeEndScreen(output);
+    MakeQuotaScreen(output);
+}
+
+}  // namespace tarrowyn::assets::dialogs

@@ -1,0 +1,50 @@
+// The ten games, as the front end offers them.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "common/framework/game_id.h"
+#include "common/framework/money.h"
+
+namespace tarrowyn::casino {
+
+struct GameEntry {
+    GameId id;
+    std::string_view program;
+    std::string_view title;
+    std::string_view summary;
+    // The least that the table takes when it opens.
+    Money minimumBet = 1;
+};
+
+inline constexpr auto kGames = std::to_array<GameEntry>({
+    {GameId::Blackjack, "blackjack", "Blackjack", "beat the dealer without passing 21", 5},
+    {GameId::Baccarat, "baccarat", "Baccarat", "back the hand that comes nearer to nine", 5},
+    {GameId::Craps, "craps", "Craps", "two dice and a table full of bets"},
+    {GameId::Stud5, "stud5", "5 Card Stud", "poker with one card down and four up"},
+    {GameId::Stud7, "stud7", "7 Card Stud", "poker with your best five of seven"},
+    {GameId::Draw5, "draw5", "Draw Poker", "five cards, and one chance to change them"},
+    {GameId::SlotDF, "slotdf", "Wyrn's Hoard", "three reels and a growing jackpot"},
+    {GameId::SlotFB, "slotfb", "Fathom Belle", "three reels at the bottom of the sea"},
+    {GameId::SlotBU, "slotbu", "Bumble Orchard", "three reels of bees and fruit"},
+    {GameId::SlotFJ, "slotfj", "Far Journey", "four reels among the planets"},
+});
+
+struct TournamentEntry {
+    // On the command line; empty for ordinary play.
+    std::string_view argument;
+    std::string_view label;
+    std::string_view summary;
+};
+
+// In the order of Tournament.
+inline constexpr auto kTournaments = std::to_array<TournamentEntry>({
+    {"", "None", "Ordinary play, with your own bank."},
+    {"grand", "Grand", "A separate bank, for blackjack, baccarat and craps."},
+    {"slots", "Slots", "A separate bank, for 20 pulls on each machine."},
+    {"video-poker", "Video poker", "A separate bank. No game here counts towards this one."},
+    {"blackjack", "Blackjack", "A separate bank, for 100 rounds."},
+});
+
+}  // namespace tarrowyn::casino
