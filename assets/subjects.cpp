@@ -2,6 +2,7 @@
 
 #include "assets/characters/characters.h"
 #include "assets/cards/cards.h"
+#include "assets/dialogs/dialogs.h"
 #include "assets/fonts/fonts.h"
 #include "assets/poker/poker.h"
 #include "assets/slots/slots.h"
@@ -23,6 +24,8 @@ std::vector<Subject> AllSubjects() {
         {"slotfb", MakeSlotMachine<FathomBelleTheme>},
         {"slotbu", MakeSlotMachine<BumbleOrchardTheme>},
         {"slotfj", MakeSlotMachine<FarJourneyTheme>},
+        {"dialogs", MakeDialogs},
+        {"lobby", MakeLobby},
         {"speech", MakeSpeech},
         {"effects", MakeEffects},
         {"music", MakeMusic},

@@ -28,13 +28,16 @@ inline constexpr int kOccupants = 3;
 // The buttons, by index.
 inline constexpr int kFirstGameButton = 0;
 inline constexpr int kFirstSeatButton = kFirstGameButton + kGameCount;
-inline constexpr int kFirstTournamentButton = kFirstSeatButton + kSeats * kOccupants;
+// The rest of a seat stands for the button that would change who is there.
+inline constexpr int kFirstWholeSeatButton = kFirstSeatButton + kSeats * kOccupants;
+inline constexpr int kFirstTournamentButton = kFirstWholeSeatButton + kSeats;
 inline constexpr int kQuitButton = kFirstTournamentButton + kTournamentCount;
 
 // The sheet. A choice has three images: up, pressed, and lit while it is the one in force.
 inline constexpr int kChoiceImages = 3;
 inline constexpr int kLitImage = 2;
 inline constexpr int kLightsSteps = 3;
+inline constexpr int kNoImage = -kChoiceImages;
 
 // A game's tile is part of the picture. Its images are frames: table games', then slot machines'.
 inline constexpr int kFirstFrameImage = 0;
@@ -50,7 +53,7 @@ inline constexpr int kPersonImage = kNobodyImage + 1;
 inline constexpr int kFirstCharacterImage = kPersonImage + 1;
 
 inline constexpr RECT kSignArea{47, 1, 273, 35};
-inline constexpr RECT kHintArea{5, 127, 315, 139};
+inline constexpr RECT kHintArea{0, 129, 320, 140};
 inline constexpr RECT kQuitArea{277, 184, 315, 198};
 inline constexpr RECT kNoticeArea{40, 62, 280, 132};
 inline constexpr Button kNoticeButton{{130, 107, 190, 124}, kNoticeButtonImage};
@@ -90,6 +93,7 @@ inline std::vector<Button> LobbyButtons() {
                 {OccupantArea(seat, occupant), kFirstOccupantImage + occupant * kChoiceImages});
         }
     }
+    for (int seat = 0; seat < kSeats; ++seat) buttons.push_back({SeatArea(seat), kNoImage});
     for (int kind = 0; kind < kTournamentCount; ++kind) {
         buttons.push_back({TournamentArea(kind), kFirstTournamentImage + kind * kChoiceImages});
     }

@@ -6,5 +6,7 @@ namespace tarrowyn::platform {
 // From the first call on, these signals only set QuitSignalled() and cut a sleep short.
 void CatchQuitSignals();
 bool QuitSignalled();
+// Sends them on to another process, also one that has come already. 0 stops that.
+void PassQuitSignalsTo(int process);
 
 }  // namespace tarrowyn::platform

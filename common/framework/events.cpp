@@ -18,18 +18,27 @@ void SwitchMusic() {
     }
 }
 
-}  // namespace
-
-EventType AwaitEvent() {
-    ShowCursor();
+EventType TakeEvent() {
     HandleKeyboard();
     const EventType type = GetMouseEvent();
     if (type == EventType::None) platform::WaitForInput();
     return type;
 }
 
+}  // namespace
+
+EventType AwaitEvent() {
+    ShowCursor();
+    return TakeEvent();
+}
+
 EventType NextEvent() {
-    const EventType type = AwaitEvent();
+    ShowCursor();
+    return NextEventWithoutPointer();
+}
+
+EventType NextEventWithoutPointer() {
+    const EventType type = TakeEvent();
     if (type == EventType::Key) HandleAltQ();
     return type;
 }

@@ -8,7 +8,6 @@
 namespace tarrowyn {
 namespace {
 
-constexpr std::size_t kLongestBaseName = 8;
 constexpr std::string_view kSignsInNames = "!#$%&'()-@^_{}~";
 
 struct Extensions {

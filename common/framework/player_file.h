@@ -11,6 +11,8 @@
 
 namespace tarrowyn {
 
+inline constexpr std::size_t kLongestBaseName = 8;
+
 // One to eight letters, digits or signs that DOS allows in a name. Nothing else may become a path.
 bool IsDosBaseName(std::string_view name);
 

@@ -52,6 +52,7 @@ int Dialog::FindButton() const {
 
 void Dialog::HandleMove() {
     const int button = FindButton();
+    OnMove(button);
     if (buttonDepressed_ == kNone || button == buttonDepressed_ || KeepsPressOver(button)) return;
     OnSlideOff();
     RaiseDepressed();

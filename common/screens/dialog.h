@@ -36,6 +36,8 @@ protected:
     virtual void OnRelease(int button) = 0;
 
     virtual void DrawButton(int button);
+    // The pointer has moved, to this button or to kNone.
+    virtual void OnMove(int /*button*/) {}
     virtual void OnPress(int /*button*/) {}
     // The pointer has left the pressed button.
     virtual void OnSlideOff() {}

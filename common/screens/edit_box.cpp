@@ -61,9 +61,10 @@ void DisplayStringInEditBox(RECT box, std::string_view text, const SpriteSheet& 
 Money HandleEditBox(RECT box, Money old, const SpriteSheet& sheet) {
     std::string text = std::to_string(old);
     TextCursor cursor;
+    const HiddenCursor keyboardsTurn;
     for (;;) {
         if (cursor.Blink()) DisplayStringInEditBox(box, cursor.After(text), sheet);
-        if (NextEvent() != EventType::Key) continue;
+        if (NextEventWithoutPointer() != EventType::Key) continue;
         if (Mevent.key == kKeyEnter) return LeadingAmount(text);
         if (Mevent.key == kKeyEsc) return old;
         TypeKey(text, Mevent.key, {kAmountChars, BelongsInAmount});

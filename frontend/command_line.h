@@ -1,0 +1,27 @@
+// The arguments of `casino`.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+
+#include "common/framework/current_game.h"
+#include "frontend/game_list.h"
+
+namespace tarrowyn::casino {
+
+struct Request {
+    // Without one, the lobby opens.
+    std::optional<GameEntry> game;
+    CurrentGame party;
+    bool silent = false;
+};
+
+// Its text is one line for the user.
+struct BadArgument : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Nothing when help was asked for, which has then been printed. Touches no file.
+std::optional<Request> ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace tarrowyn::casino

@@ -1,0 +1,216 @@
+#include "frontend/lobby.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/display/clocks.h"
+#include "common/display/data_file.h"
+#include "common/display/input_queue.h"
+#include "common/display/keyboard.h"
+#include "common/display/mouse.h"
+#include "common/display/pcx.h"
+#include "common/display/sound.h"
+#include "common/framework/player_file.h"
+#include "common/framework/sheets.h"
+#include "common/framework/tournament_rules.h"
+#include "common/screens/dialog.h"
+#include "common/screens/edit_box.h"
+#include "frontend/lobby_display.h"
+#include "frontend/party.h"
+#include "frontend/persons.h"
+
+namespace tarrowyn::casino {
+namespace {
+
+constexpr int kLightsTicks = 3;
+
+bool BelongsInName(char key) {
+    return IsDosBaseName({&key, 1});
+}
+
+Occupant OccupantOf(const SeatChoice& choice) {
+    if (choice.IsEmpty()) return Occupant::Nobody;
+    return choice.IsPerson() ? Occupant::Person : Occupant::Computer;
+}
+
+// Why nobody of the party could play the game, if that is so.
+std::optional<Notice> Obstacle(const GameEntry& game, const CurrentGame& party) {
+    const std::vector<std::string> persons = PersonsOf(party);
+    if (persons.empty()) return Notice{"No person has a seat.", "Choose a seat and type a name."};
+    const bool allBarred = std::ranges::all_of(persons, [&](const std::string& name) {
+        const std::optional<PlayerStuff> record = FindPerson(name, party.tournament);
+        return record && IsBarred(*record, party.tournament, game.id);
+    });
+    if (!allBarred) return std::nullopt;
+    return Notice{"You have played all your rounds of this game.",
+                  "Choose another, or leave the tournament."};
+}
+
+class Lobby : public Dialog {
+public:
+    explicit Lobby(CurrentGame& party)
+        : Dialog(LoadDataFile(kLobbySheet), LobbyButtons()), party_(party) {}
+
+    const std::optional<Table>& Chosen() const { return chosen_; }
+
+private:
+    struct SeatOrder {
+        int seat;
+        Occupant wanted;
+    };
+
+    struct Typing {
+        int seat;
+        std::string name;
+        TextCursor cursor;
+    };
+
+    void Draw() override {
+        DrawPCX(picture_);
+        DrawSign();
+        for (int seat = 0; seat < kSeats; ++seat) {
+            const SeatChoice shown = Shown(seat);
+            const std::string caption = IsTyping(seat) ? typing_->cursor.After(shown.name) : shown.name;
+            DisplaySeat(seat, shown, caption, party_.tournament, Sheet());
+        }
+        DrawButtons();
+        DisplayHint(Hint());
+    }
+
+    void DrawSign() { DrawObject(kSignArea.TopLeft(), kFirstSignImage + lightsStep_, Sheet()); }
+
+    void DrawButton(int index) override {
+        const Button& button = ButtonAt(index);
+        const bool lit = button.position == 0 && IsLit(index);
+        DrawObject(button.area.TopLeft(), lit ? button.picture + kLitImage : button.Image(), Sheet());
+    }
+
+    bool IsLit(int button) const {
+        if (button < kFirstSeatButton) return button == pointedAt_;
+        if (const auto order = OrderOf(button)) return OccupantOf(Shown(order->seat)) == order->wanted;
+        return button == kFirstTournamentButton + static_cast<int>(party_.tournament);
+    }
+
+    bool IsTyping(int seat) const { return typing_ && typing_->seat == seat; }
+
+    SeatChoice Shown(int seat) const {
+        return IsTyping(seat) ? SeatChoice{kFirstPersonKind, typing_->name} : party_.seats[seat];
+    }
+
+    // What a button of the seats asks for.
+    std::optional<SeatOrder> OrderOf(int button) const {
+        if (button < kFirstSeatButton || button >= kFirstTournamentButton) return std::nullopt;
+        if (button < kFirstWholeSeatButton) {
+            const int index = button - kFirstSeatButton;
+            return SeatOrder{index / kOccupants, static_cast<Occupant>(index % kOccupants)};
+        }
+        const int seat = button - kFirstWholeSeatButton;
+        return SeatOrder{seat, Shown(seat).IsComputer() ? Occupant::Computer : Occupant::Person};
+    }
+
+    std::string Hint() const {
+        if (typing_) return "Type a name of up to 8 letters, then press Enter.";
+        if (pointedAt_ == kNone) return "Click a game to play it, or a seat to change who sits there.";
+        if (pointedAt_ == kQuitButton) return "Leave the casino. Every bank is saved.";
+        if (pointedAt_ < kFirstSeatButton) return GameHint(kGames.at(pointedAt_));
+        if (const auto order = OrderOf(pointedAt_)) return SeatHint(Shown(order->seat), order->wanted);
+        return std::string(kTournaments.at(pointedAt_ - kFirstTournamentButton).summary);
+    }
+
+    void OnMove(int button) override {
+        if (std::exchange(pointedAt_, button) != button) Draw();
+    }
+
+    void OnPass() override {
+        if (typing_ && typing_->cursor.Blink()) Draw();
+        if (cclok != 0) return;
+        cclok = kLightsTicks;
+        lightsStep_ = (lightsStep_ + 1) % kLightsSteps;
+        DrawSign();
+    }
+
+    void OnKey(int key) override {
+        if (!typing_) return;
+        // A capital S in a name is not meant to switch the effects off.
+        gTableSoundOn = true;
+        TypeKey(typing_->name, key, {kLongestBaseName, BelongsInName});
+        if (key == kKeyEsc) typing_.reset();
+        if (key == kKeyEnter) FinishTyping();
+        Draw();
+    }
+
+    // With no name, or one that has a seat already, the seat stays as it was.
+    void FinishTyping() {
+        if (typing_ && !typing_->name.empty() && !HasPerson(party_, typing_->name)) {
+            party_.seats[typing_->seat] = Shown(typing_->seat);
+        }
+        typing_.reset();
+    }
+
+    void OnRelease(int button) override {
+        const std::optional<SeatOrder> order = OrderOf(button);
+        FinishTyping();
+        if (order) {
+            ChangeSeat(*order);
+        } else if (button == kQuitButton) {
+            Close();
+        } else if (button >= kFirstTournamentButton) {
+            party_.tournament = static_cast<Tournament>(button - kFirstTournamentButton);
+        } else {
+            Choose(kGames.at(button));
+        }
+        Draw();
+    }
+
+    void ChangeSeat(SeatOrder order) {
+        SeatChoice& seat = party_.seats[order.seat];
+        switch (order.wanted) {
+            case Occupant::Person: typing_ = Typing{order.seat}; break;
+            case Occupant::Computer: seat = NextCharacter(party_, order.seat); break;
+            case Occupant::Nobody: seat = {}; break;
+        }
+    }
+
+    void Choose(const GameEntry& game) {
+        const auto tell = [this](const Notice& notice) { ShowNotice(notice, Sheet()); };
+        if (const std::optional<Notice> obstacle = Obstacle(game, party_)) {
+            pointedAt_ = kNone;
+            tell(*obstacle);
+            return;
+        }
+        chosen_ = Table{game, AdmitParty(game, PartyAt(game.id, party_), tell)};
+        Close();
+    }
+
+    CurrentGame& party_;
+    Bytes picture_ = LoadDataFile(kLobbyPicture);
+    int pointedAt_ = kNone;
+    int lightsStep_ = 0;
+    std::optional<Typing> typing_;
+    std::optional<Table> chosen_;
+};
+
+}  // namespace
+
+std::optional<Table> VisitLobby(CurrentGame& party, bool silent) {
+    LoadTheFonts();
+    Lobby lobby(party);
+    debug = silent;
+    gTableSoundOn = true;
+    Set320x200Mode();
+    SetMouseInterrupt();
+    SetInterrupts();
+    WorxInitialize();
+    FlushMouse();
+
+    lobby.Run();
+
+    // The game has a window of its own, and needs the sound device.
+    ResetInterrupts();
+    ResetMouseInterrupt();
+    platform::CloseVideo();
+    WorxTerminate();
+    return lobby.Chosen();
+}
+
+}  // namespace tarrowyn::casino

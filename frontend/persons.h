@@ -1,0 +1,34 @@
+// The persons who come to the casino, and their files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/framework/player_record.h"
+#include "frontend/game_list.h"
+
+namespace tarrowyn::casino {
+
+inline constexpr Money kFirstStake = 1000;
+
+// The login name as far as it can name a file, so that the same user finds the same bank.
+std::string DefaultName();
+// Names that differ only in letter case lead to one file.
+bool SameName(std::string_view a, std::string_view b);
+
+// The person's own record for this kind of play, if they have one. Its `pname` may be spelt in
+// other letter case than `name`.
+std::optional<PlayerStuff> FindPerson(std::string_view name, Tournament kind);
+
+struct Admission {
+    // As the person's file spells it.
+    std::string name;
+    bool restaked = false;
+};
+
+// Makes a file for a newcomer, and stakes afresh one who cannot meet the game's minimum. A damaged
+// file is left for the game to report. Throws a std::runtime_error when a file cannot be written.
+Admission Admit(const std::string& name, Tournament kind, const GameEntry& game);
+
+}  // namespace tarrowyn::casino
