@@ -70,7 +70,8 @@ private:
         DrawSign();
         for (int seat = 0; seat < kSeats; ++seat) {
             const SeatChoice shown = Shown(seat);
-            const std::string caption = IsTyping(seat) ? typing_->cursor.After(shown.name) : shown.name;
+            const std::string caption =
+                IsTyping(seat) ? typing_->cursor.After(shown.name) : shown.name;
             DisplaySeat(seat, shown, caption, party_.tournament, Sheet());
         }
         DrawButtons();
@@ -82,12 +83,14 @@ private:
     void DrawButton(int index) override {
         const Button& button = ButtonAt(index);
         const bool lit = button.position == 0 && IsLit(index);
-        DrawObject(button.area.TopLeft(), lit ? button.picture + kLitImage : button.Image(), Sheet());
+        DrawObject(button.area.TopLeft(), lit ? button.picture + kLitImage : button.Image(),
+                   Sheet());
     }
 
     bool IsLit(int button) const {
         if (button < kFirstSeatButton) return button == pointedAt_;
-        if (const auto order = OrderOf(button)) return OccupantOf(Shown(order->seat)) == order->wanted;
+        if (const auto order = OrderOf(button))
+            return OccupantOf(Shown(order->seat)) == order->wanted;
         return button == kFirstTournamentButton + static_cast<int>(party_.tournament);
     }
 
@@ -110,10 +113,12 @@ private:
 
     std::string Hint() const {
         if (typing_) return "Type a name of up to 8 letters, then press Enter.";
-        if (pointedAt_ == kNone) return "Click a game to play it, or a seat to change who sits there.";
+        if (pointedAt_ == kNone)
+            return "Click a game to play it, or a seat to change who sits there.";
         if (pointedAt_ == kQuitButton) return "Leave the casino. Every bank is saved.";
         if (pointedAt_ < kFirstSeatButton) return GameHint(kGames.at(pointedAt_));
-        if (const auto order = OrderOf(pointedAt_)) return SeatHint(Shown(order->seat), order->wanted);
+        if (const auto order = OrderOf(pointedAt_))
+            return SeatHint(Shown(order->seat), order->wanted);
         return std::string(kTournaments.at(pointedAt_ - kFirstTournamentButton).summary);
     }
 

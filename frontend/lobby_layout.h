@@ -54,7 +54,7 @@ inline constexpr int kFirstCharacterImage = kPersonImage + 1;
 
 inline constexpr RECT kSignArea{47, 1, 273, 35};
 inline constexpr RECT kHintArea{0, 129, 320, 140};
-inline constexpr RECT kQuitArea{277, 184, 315, 198};
+inline constexpr RECT kQuitArea{279, 184, 317, 198};
 inline constexpr RECT kNoticeArea{40, 62, 280, 132};
 inline constexpr Button kNoticeButton{{130, 107, 190, 124}, kNoticeButtonImage};
 
@@ -77,7 +77,7 @@ constexpr RECT OccupantArea(int seat, int occupant) {
 }
 
 constexpr RECT TournamentArea(int kind) {
-    constexpr std::array kEdges{57, 88, 122, 153, 214, 266};
+    constexpr std::array kEdges{62, 94, 128, 160, 218, 266};
     return {kEdges.at(kind), 184, kEdges.at(kind + 1) - 1, 198};
 }
 

@@ -18,7 +18,8 @@ char Capital(char letter) {
 void Stake(PlayerStuff record, Tournament kind) {
     record.bank = kFirstStake;
     record.highestBank = std::max(record.highestBank, kFirstStake);
-    if (!platform::ReplaceFile(PlayerFilePath(record.pname, kind), Scramble(EncodePlayer(record)))) {
+    if (!platform::ReplaceFile(PlayerFilePath(record.pname, kind),
+                               Scramble(EncodePlayer(record)))) {
         throw std::runtime_error("cannot write " + platform::LastFileError());
     }
 }

@@ -6,7 +6,7 @@
 namespace tarrowyn::assets::dialogs {
 namespace {
 
-using enum Pip;
+using enum Suit;
 
 void SpreadCloth(Painting& scene, Rgb lit, Rgb shaded) {
     scene.Fill(scene.Area(), Gradient(Around(Middle(scene.Area()), {32, 26}), {lit, shaded}));
@@ -24,13 +24,13 @@ void DealRow(Painting& scene, const std::vector<CardFace>& cards, int step) {
 
 void DrawBlackjack(Painting& scene) {
     SpreadCloth(scene, 0x209858, 0x084828);
-    DrawFan(scene, {{19, 18}}, {{"A", Spade}, {"J", Heart}}, 17);
+    DrawFan(scene, {{19, 18}}, {{"A", Spades}, {"J", Hearts}}, 17);
     DrawChipStack(scene, {39, 28}, 6, 4, kCrimson);
 }
 
 void DrawBaccarat(Painting& scene) {
     SpreadCloth(scene, 0xB82838, 0x500818);
-    DrawFan(scene, {{28, 18}}, {{"4", Diamond}, {"5", Club}}, 17);
+    DrawFan(scene, {{28, 18}}, {{"4", Diamonds}, {"5", Clubs}}, 17);
     DrawChipStack(scene, {7, 28}, 6, 5, 0x202028);
 }
 
@@ -43,7 +43,7 @@ void DrawCraps(Painting& scene) {
 
 void DrawFiveCardStud(Painting& scene) {
     SpreadCloth(scene, 0x3068D0, 0x102060);
-    DealRow(scene, {{}, {"9", Club}, {"9", Heart}, {"K", Spade}, {"K", Diamond}}, 7);
+    DealRow(scene, {{}, {"9", Clubs}, {"9", Hearts}, {"K", Spades}, {"K", Diamonds}}, 7);
 }
 
 void DrawSevenCardStud(Painting& scene) {
@@ -51,7 +51,7 @@ void DrawSevenCardStud(Painting& scene) {
     for (const int x : {13, 23, 33}) DrawCard(scene, {{x, 14}, 0.8, (x - 23) * 1.0}, {});
     double x = 11;
     for (const CardFace& card :
-         {CardFace{"7", Club}, {"7", Diamond}, {"7", Spade}, {"7", Heart}}) {
+         {CardFace{"7", Clubs}, {"7", Diamonds}, {"7", Spades}, {"7", Hearts}}) {
         DrawCard(scene, {{x, 24}, 0.9}, card);
         x += 8;
     }
@@ -60,7 +60,7 @@ void DrawSevenCardStud(Painting& scene) {
 void DrawDrawPoker(Painting& scene) {
     SpreadCloth(scene, 0x20A0A0, 0x084050);
     DrawFan(scene, {{24, 18}, 0.9},
-            {{"10", Heart}, {"J", Heart}, {"Q", Heart}, {"K", Heart}, {"A", Heart}}, 11);
+            {{"10", Hearts}, {"J", Hearts}, {"Q", Hearts}, {"K", Hearts}, {"A", Hearts}}, 11);
 }
 
 void DrawDragonHoard(Painting& scene) {
@@ -79,8 +79,11 @@ void DrawDragonHoard(Painting& scene) {
     const Path flame("M 53 9 Q 62 2 73 5 L 66 8 L 74 11 L 66 12 L 70 17 Q 60 14 53 9 Z");
     scene.Fill(flame, Gradient(Along({53, 9}, {74, 9}), {0xFFFFFF, 0xFFE040, 0xF86018}));
     const Shape gold = Smooth(Path("M 0 28 Q 14 23 30 25 Q 46 24 56 20 Q 66 20 74 26 L 74 28 Z"));
-    scene.Fill(gold, Gradient([](Vec p) { return Noise({p.x * 0.6, p.y}); },
-                              {0xA06010, 0xF4C030, 0xFFF8B0}));
+    scene.Fill(gold, Gradient(
+                         [](Vec p) {
+                             return Noise({p.x * 0.6, p.y});
+                         },
+                         {0xA06010, 0xF4C030, 0xFFF8B0}));
     DrawSparkle(scene, {58, 21}, 4);
 }
 
@@ -111,8 +114,9 @@ void DrawSunkenSteamer(Painting& scene) {
 void DrawFruit(Painting& scene, Vec centre, double radius, Rgb color) {
     const Vec shine = centre - Vec{radius * 0.4, radius * 0.4};
     scene.Fill(Circle(centre, radius + 0.7), 0x301008);
-    scene.Fill(Circle(centre, radius), Gradient(Around(shine, Vec{radius, radius} * 1.6),
-                                                {0xFFF0E0, color, color, Mix(color, 0x000000, 0.4)}));
+    scene.Fill(Circle(centre, radius),
+               Gradient(Around(shine, Vec{radius, radius} * 1.6),
+                        {0xFFF0E0, color, color, Mix(color, 0x000000, 0.4)}));
 }
 
 void DrawOrchardBee(Painting& scene) {
@@ -126,7 +130,8 @@ void DrawOrchardBee(Painting& scene) {
     DrawFruit(scene, {17, 21}, 4, 0xD81828);
     DrawFruit(scene, {64, 16}, 6.5, 0xF88818);
 
-    const Path wings = Ellipse({33, 6}, {3.5, 6}).Rotated(-30, {33, 6}) + Ellipse({40, 6}, {3.2, 5.5});
+    const Path wings =
+        Ellipse({33, 6}, {3.5, 6}).Rotated(-30, {33, 6}) + Ellipse({40, 6}, {3.2, 5.5});
     scene.Fill(SmoothStroke(wings, 1), 0x385878);
     scene.Fill(wings, Tint(0xFFFFFF, 0.9));
     const Shape body = Smooth(Ellipse({36, 16}, {10, 7}));
@@ -150,7 +155,8 @@ void DrawRocket(Painting& scene) {
 
     const Placement place{{31, 13}, 1, 68};
     const Path flame = place(Symmetric(Path("M 0 10 L 2.6 10 Q 4 16 0 27")));
-    scene.Fill(flame, Gradient(Around(place.at, {27, 27}), {0xFFFFFF, 0xFFFFFF, 0xFFD030, 0xF04018}));
+    scene.Fill(flame,
+               Gradient(Around(place.at, {27, 27}), {0xFFFFFF, 0xFFFFFF, 0xFFD030, 0xF04018}));
     scene.Fill(place(Symmetric(Path("M 0 0 L 4 1 Q 9 6 8.5 14 L 3 9 L 0 9"))), 0xE02830);
     const Path hull = place(Symmetric(Path("M 0 -17 C 7 -9 6 3 3 10 L 0 10")));
     scene.Fill(hull, TopToBottom(hull.Bounds(), {0xFFFFFF, 0xE8ECF8, 0x8890B0}));

@@ -24,15 +24,15 @@ void DrawTile(Painting& picture, int game) {
     CastShadow(picture, GameArea(game), 2);
     picture.Draw(GameScene(kGames.at(game).id, {inside.Width(), plate.top - inside.top}),
                  inside.TopLeft());
+    picture.Fill(plate.MovedBy({0, -1}), kInk);
     picture.Fill(plate, TopToBottom(plate, {0xFFF8E0, 0xE8D4A0}));
-    const Font& font = game < kTableGames ? kSans6 : kSansBold6;
-    picture.Fill(TextIn(kGames.at(game).title, font, plate.Inset(-1)), kInk);
+    picture.Fill(TextIn(kGames.at(game).title, kSans6, plate), kInk);
 }
 
 Painting LobbyPicture() {
     Painting picture = SalonWall();
-    picture.Fill(RECT{0, kSignArea.bottom, kDialogScreen.width, kHintArea.top}, Shade(0.4));
-    CastShadow(picture, kSignArea, 3);
+    picture.Fill(RECT{0, kSignArea.bottom + 1, kDialogScreen.width, kHintArea.top}, 0x140C10);
+    DrawSign(picture, kSignArea, "Casino Tarrowyn");
     for (int game = 0; game < kGameCount; ++game) DrawTile(picture, game);
 
     const RECT counter{0, kHintArea.top - 3, kDialogScreen.width, kDialogScreen.height};
@@ -47,7 +47,7 @@ Painting LobbyPicture() {
         picture.Fill(RECT{area.left + 1, area.top + 1, area.right - 1, area.top + 12}, Shade(0.55));
     }
     const RECT first = TournamentArea(0);
-    DrawLabel(picture, TextIn("Tournament", kSansBold6, {0, first.top, first.left, first.bottom}),
+    DrawLabel(picture, TextIn("Tournament", kSans8, {0, first.top, first.left, first.bottom}),
               kPaleGold);
     return picture;
 }
@@ -59,7 +59,8 @@ void AddFrames(std::vector<Painting>& sheet, Size size) {
     for (int image = 0; image < kChoiceImages; ++image) {
         Painting& frame = sheet.emplace_back(size);
         frame.Fill(outer, image == 0 ? kInk : kPaleGold);
-        frame.Fill(inner, image == 0 ? Brass(area) : Brush(image == kLitImage ? 0xFFFFFF : kCrimson));
+        frame.Fill(inner,
+                   image == 0 ? Brass(area) : Brush(image == kLitImage ? 0xFFFFFF : kCrimson));
     }
 }
 
@@ -71,12 +72,12 @@ void AddChoice(std::vector<Painting>& sheet, Size size, const Shape& mark) {
 // In the order of Occupant.
 void AddOccupantChoices(std::vector<Painting>& sheet) {
     const Size size = OccupantArea(0, 0).Extent();
-    const Shape person = Stencil({"...##...", "..####..", "..####..", "...##...", ".######.",
-                                  "########", "########"});
-    const Shape computer = Stencil({"########", "#......#", "#......#", "#......#", "########",
-                                    "...##...", ".######."});
-    const Shape cross = Stencil({"........", ".##..##.", "..####..", "...##...", "..####..",
-                                 ".##..##.", "........"});
+    const Shape person = Stencil(
+        {"...##...", "..####..", "..####..", "...##...", ".######.", "########", "########"});
+    const Shape computer = Stencil(
+        {"########", "#......#", "#......#", "#......#", "########", "...##...", ".######."});
+    const Shape cross = Stencil(
+        {"........", ".##..##.", "..####..", "...##...", "..####..", ".##..##.", "........"});
     for (const Shape& mark : {person, computer, cross}) AddChoice(sheet, size, mark.Moved({4, 3}));
 }
 
@@ -94,14 +95,14 @@ std::vector<Painting> LobbySheet() {
     AddOccupantChoices(sheet);
     for (int kind = 0; kind < kTournamentCount; ++kind) {
         const Size size = TournamentArea(kind).Extent();
-        AddChoice(sheet, size, TextIn(kTournaments.at(kind).label, kSansBold6, RectAt({}, size)));
+        AddChoice(sheet, size, TextIn(kTournaments.at(kind).label, kSans6, RectAt({}, size)));
     }
     AddButton(sheet, kQuitArea.Extent(), "Quit", Finish::Ruby);
     AddButton(sheet, kNoticeButton.area.Extent(), "OK");
     Painting& notice = sheet.emplace_back(kNoticeArea.Extent());
     DrawPanel(notice, notice.Area());
     for (int step = 0; step < kLightsSteps; ++step) {
-        sheet.push_back(LightedSign(kSignArea.Extent(), "Casino Tarrowyn", step));
+        sheet.push_back(SignLamps(kSignArea.Extent(), step));
     }
     sheet.push_back(SeatImage(EmptyChairPortrait(), "Empty"));
     sheet.push_back(SeatImage(PersonPortrait(), ""));
@@ -118,7 +119,7 @@ void MakeLobby(Output& output) {
     const std::vector<Painting> sheet = LobbySheet();
     std::vector<Painting> everything = sheet;
     everything.push_back(picture);
-    const Palette palette =
+    const RgbPalette palette =
         ChoosePalette(everything, {{kLobbyCream, kIvory}, {kLobbyGold, kPaleGold}});
     SavePicture(output, kLobbyPicture, picture, palette);
     SaveImages(output, kLobbySheet, sheet, palette);

@@ -13,7 +13,7 @@ namespace dialogs {
 namespace {
 
 // How far above its control a caption starts.
-constexpr int kCaptionRise = 8;
+constexpr int kCaptionRise = 10;
 
 Painting Hollow(Size size, Rgb color) {
     Painting hollow(size, kInk);
@@ -31,7 +31,7 @@ Painting TickBox(bool ticked, bool pressed) {
 }
 
 void DrawCaption(Painting& picture, std::string_view caption, int controlTop) {
-    DrawLabel(picture, Text(caption, kSansBold6, {kOptionsLeft + 1, controlTop - kCaptionRise}),
+    DrawLabel(picture, Text(caption, kSans8, {kOptionsLeft + 1, controlTop - kCaptionRise}),
               kPaleGold);
 }
 
@@ -46,7 +46,8 @@ void DrawTickGroup(Painting& picture, const TickGroup& group) {
 void DrawBoxCaption(Painting& picture, const EditBox& box) {
     const std::string range = std::to_string(box.least) + " to " + std::to_string(box.most);
     DrawCaption(picture, box.caption, box.area.top);
-    DrawLabel(picture, Text(range, kSans6, {kOptionsRight, box.area.top - kCaptionRise}, Align::Right),
+    DrawLabel(picture,
+              Text(range, kSans6, {kOptionsRight, box.area.top - kCaptionRise + 2}, Align::Right),
               kFadedText);
 }
 
@@ -87,7 +88,7 @@ void MakeOptionsPicture(Output& output, const OptionsScreen& screen) {
     Painting picture = Salon();
     DrawPanel(picture, panel, kFrame);
     DrawTitle(picture, std::string(screen.title) + " Options",
-              {cloth.left, cloth.top, cloth.right, captionsTop - 1});
+              {cloth.left, cloth.top, cloth.right, captionsTop});
     for (const TickGroup& group : screen.tickGroups) DrawTickGroup(picture, group);
     if (screen.limits) {
         DrawBoxCaption(picture, screen.limits->upper);

@@ -37,18 +37,18 @@ constexpr Rgb kBrown = 0x9C6038;
 constexpr Rgb kJet = 0x181420;
 
 constexpr std::array<Looks, kRoster.size()> kLooks{{
-    {kFair, 0xD0D0D8, Hair::Bun, 0x7848A0, 0x306878, kSpectacles | kJewels},     // Agnes
-    {kFair, 0x74441E, Hair::Short, 0x585028, 0x3860A8, kSpectacles | kBowTie},   // Barnaby
-    {kTanned, kJet, Hair::Long, kCrimson, 0xD89838, kJewels},                    // Carmen
-    {kTanned, 0xF0C848, Hair::Short, kJet, 0xB83028, kDarkGlasses},              // Dex
-    {kFair, 0xB84018, Hair::Bob, 0x146030, 0x504078, kJewels},                   // Elspeth
-    {kBrown, 0xE8DCC0, Hair::Hat, 0x7838A8, 0x208888, kMoustache | kBowTie},     // Felix
-    {kFair, 0xF4DC88, Hair::Long, 0x2848B8, 0x883050, kJewels},                  // Greta
-    {kTanned, 0x9898A0, Hair::Short, kJet, 0x903078, kBeard | kBowTie},          // Hugo
-    {kBrown, kJet, Hair::Curls, 0xF0A020, 0x48A0C8, kJewels},                    // Imani
-    {kFair, 0x503018, Hair::Hat, 0x307848, 0xC88040, kBowTie},                   // Jasper
-    {0xF4CCA0, kJet, Hair::Bob, 0x20A0A0, 0xD87078, kJewels},                    // Kiko
-    {kFair, 0x886040, Hair::Bald, 0x606070, 0x487850, kMoustache | kBowTie},     // Lionel
+    {kFair, 0xD0D0D8, Hair::Bun, 0x7848A0, 0x306878, kSpectacles | kJewels},    // Agnes
+    {kFair, 0x74441E, Hair::Short, 0x585028, 0x3860A8, kSpectacles | kBowTie},  // Barnaby
+    {kTanned, kJet, Hair::Long, kCrimson, 0xD89838, kJewels},                   // Carmen
+    {kTanned, 0xF0C848, Hair::Short, kJet, 0xB83028, kDarkGlasses},             // Dex
+    {kFair, 0xB84018, Hair::Bob, 0x146030, 0x504078, kJewels},                  // Elspeth
+    {kBrown, 0xE8DCC0, Hair::Hat, 0x7838A8, 0x208888, kMoustache | kBowTie},    // Felix
+    {kFair, 0xF4DC88, Hair::Long, 0x2848B8, 0x883050, kJewels},                 // Greta
+    {kTanned, 0x9898A0, Hair::Short, kJet, 0x903078, kBeard | kBowTie},         // Hugo
+    {kBrown, kJet, Hair::Curls, 0xF0A020, 0x48A0C8, kJewels},                   // Imani
+    {kFair, 0x503018, Hair::Hat, 0x307848, 0xC88040, kBowTie},                  // Jasper
+    {0xF4CCA0, kJet, Hair::Bob, 0x20A0A0, 0xD87078, kJewels},                   // Kiko
+    {kFair, 0x886040, Hair::Bald, 0x606070, 0x487850, kMoustache | kBowTie},    // Lionel
 }};
 
 // Completes the right half of an outline, whose x counts from the middle of the portrait.
@@ -95,7 +95,8 @@ Path HairInFront(Hair hair) {
 // Fills a shape and its mirror image.
 void FillPair(Painting& portrait, RECT left, Tint tint) {
     portrait.Fill(left, tint);
-    portrait.Fill(RECT{kSize.width - left.right, left.top, kSize.width - left.left, left.bottom}, tint);
+    portrait.Fill(RECT{kSize.width - left.right, left.top, kSize.width - left.left, left.bottom},
+                  tint);
 }
 
 void DrawClothes(Painting& portrait, const Looks& looks) {
@@ -154,8 +155,8 @@ Painting PersonPortrait() {
 
 Painting CharacterPortrait(int index) {
     const Looks& looks = kLooks.at(index);
-    const Brush hair = Gradient(Along({6, 2}, {14, 14}),
-                                {Mix(looks.hairColor, 0xFFFFFF, 0.25), looks.hairColor});
+    const Brush hair =
+        Gradient(Along({6, 2}, {14, 14}), {Mix(looks.hairColor, 0xFFFFFF, 0.25), looks.hairColor});
     Painting portrait = Backdrop(looks.backdrop);
     portrait.Fill(HairBehind(looks.hair), hair);
     DrawClothes(portrait, looks);

@@ -7,19 +7,6 @@
 namespace tarrowyn::assets::dialogs {
 namespace {
 
-// Ten units high, around the origin.
-Path PipOutline(Pip pip) {
-    const Path stem("M 0 0 Q 0 4 2 5 L -2 5 Q 0 4 0 0 Z");
-    const Path heart = Symmetric(Path("M 0 -2.5 C 1 -6.5 7 -5 4 0 Q 2.5 2 0 5"));
-    switch (pip) {
-        case Pip::Heart: return heart;
-        case Pip::Diamond: return Star({}, 2, 5.3, 4);
-        case Pip::Spade: return heart.Rotated(180).Scaled(0.95, 0.85).Moved({0, -1}) + stem;
-        case Pip::Club: break;
-    }
-    return Circle({0, -2.6}, 2.4) + Circle({-2.5, 1}, 2.4) + Circle({2.5, 1}, 2.4) + stem;
-}
-
 // The places of a die's spots on a grid of three by three.
 std::vector<Vec> SpotPlaces(int spots) {
     std::vector<Vec> places;
@@ -44,10 +31,10 @@ void DrawCard(Painting& painting, const Placement& place, const CardFace& card) 
         painting.Fill(place(Star({}, 2, 4.5, 3)), kPaleGold);
         return;
     }
-    const Rgb ink = card.pip == Pip::Heart || card.pip == Pip::Diamond ? kCrimson : 0x101018;
+    const Rgb ink = kTablePalette[InkOf(card.suit)];
     painting.Fill(place(Lettering(card.rank, {kSansFace, 7.5, 0, 7}, {-5.6, -8.4})), ink);
-    painting.Fill(place(PipOutline(card.pip).Scaled(0.5).Moved({-5.8, -0.8})), ink);
-    painting.Fill(place(PipOutline(card.pip).Scaled(1.1).Moved({2.6, 6})), ink);
+    painting.Fill(place(PipOutline(card.suit).Scaled(0.25).Moved({-5.8, -0.8})), ink);
+    painting.Fill(place(PipOutline(card.suit).Scaled(0.55).Moved({2.6, 6})), ink);
 }
 
 void DrawFan(Painting& painting, const Placement& place, const std::vector<CardFace>& cards,
@@ -95,7 +82,8 @@ void DrawDie(Painting& painting, const Placement& place, int spots) {
     CastShadow(painting, Smooth(face.Moved(depth)), 1);
     painting.Fill(Smooth(face.Moved(depth)) | Smooth(face.Moved(depth * 0.5)), 0x780C14);
     painting.Fill(face, TopToBottom(face.Bounds(), {0xF85048, 0xD01C24, 0xB01420}));
-    for (const Vec spot : SpotPlaces(spots)) painting.Fill(place(Circle(spot * 4.4, 1.7)), 0xFFFFFF);
+    for (const Vec spot : SpotPlaces(spots))
+        painting.Fill(place(Circle(spot * 4.4, 1.7)), 0xFFFFFF);
 }
 
 void DrawTrophy(Painting& painting, const Placement& place) {

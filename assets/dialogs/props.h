@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/cards/marks.h"
 #include "assets/kit/painting.h"
 
 namespace tarrowyn::assets::dialogs {
@@ -19,12 +20,10 @@ struct Placement {
     }
 };
 
-enum class Pip { Spade, Heart, Diamond, Club };
-
 // No rank means face down.
 struct CardFace {
     std::string_view rank;
-    Pip pip = Pip::Spade;
+    Suit suit = Suit::Spades;
 };
 
 // A card is 20 by 28 units.

@@ -78,7 +78,8 @@ void DrawGamingTable(Painting& room) {
     room.Fill(SmoothStroke(rail, 8), Mahogany());
     room.Fill(SmoothStroke(rail.Moved({0, -2}), 1.5), Gleam(0.3));
 
-    DrawFan(room, {{33, 180}, 1, -4}, {{"Q", Pip::Club}, {"K", Pip::Heart}, {"A", Pip::Spade}}, 15);
+    DrawFan(room, {{33, 180}, 1, -4},
+            {{"Q", Suit::Clubs}, {"K", Suit::Hearts}, {"A", Suit::Spades}}, 15);
     DrawChipStack(room, {285, 172}, 9, 11, 0x202028);
     DrawChipStack(room, {304, 178}, 9, 8, kCrimson);
     DrawChipStack(room, {268, 179}, 9, 6, 0x2848B8);
@@ -92,7 +93,7 @@ Painting Sampler() {
     DrawWell(sampler, RECT{10, 120, 310, 160});
     DrawTrophy(sampler, {{280, 90}, 1.5});
     DrawTitle(sampler, "Casino Tarrowyn", {10, 170, 310, 190});
-    sampler.Draw(LightedSign({226, 34}, "Casino Tarrowyn", 0));
+    DrawSign(sampler, {0, 0, 226, 34}, "Casino Tarrowyn");
     Point at{10, 40};
     for (const Finish finish : {Finish::Brass, Finish::Ruby, Finish::Walnut}) {
         sampler.Draw(ButtonFace({100, 17}, {}, finish, false), at);
@@ -108,34 +109,37 @@ Painting SalonWall() {
     Painting wall(kDialogScreen);
     DrawWallpaper(wall);
     DrawCurtains(wall);
+    DrawWallLamp(wall, {47, 78});
+    DrawWallLamp(wall, {kWidth - 47, 78});
     return wall;
 }
 
 const Painting& Salon() {
     static const Painting kSalon = [] {
         Painting room = SalonWall();
-        DrawWallLamp(room, {47, 78});
-        DrawWallLamp(room, {kWidth - 47, 78});
         DrawGamingTable(room);
         return room;
     }();
     return kSalon;
 }
 
-const Palette& DialogPalette() {
-    static const Palette kPalette = ChoosePalette(
-        {Salon(), Sampler()},
-        {{1, kInk}, {2, kIvory}, {kEndTextColor, kPaleGold}, {4, kFadedText}, {kHelpPaper, kPaper}});
+const RgbPalette& DialogPalette() {
+    static const RgbPalette kPalette =
+        ChoosePalette({Salon(), Sampler()}, {{1, kInk},
+                                             {2, kIvory},
+                                             {kEndTextColor, kPaleGold},
+                                             {4, kFadedText},
+                                             {kHelpPaper, kPaper}});
     return kPalette;
 }
 
 void SavePicture(Output& output, std::string_view path, const Painting& picture,
-                 const Palette& palette) {
+                 const RgbPalette& palette) {
     SavePcx(output, {path, SIZE_MAX}, picture.Reduced(palette), palette);
 }
 
 void SaveImages(Output& output, std::string_view path, const std::vector<Painting>& images,
-                const Palette& palette) {
+                const RgbPalette& palette) {
     std::vector<Canvas> reduced;
     reduced.reserve(images.size());
     // Undithered, because rows of one colour take next to no room in a sheet.

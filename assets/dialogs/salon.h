@@ -9,17 +9,17 @@
 
 namespace tarrowyn::assets::dialogs {
 
-// Wallpaper between two curtains, over the whole screen.
+// Wallpaper and lamps between two curtains, over the whole screen.
 Painting SalonWall();
-// That wall with its lamps, behind a gaming table. The middle is left free.
+// That wall behind a gaming table. The middle is left free.
 const Painting& Salon();
 
 // Pictures share sheets, so they must share their colours too.
-const Palette& DialogPalette();
+const RgbPalette& DialogPalette();
 
 void SavePicture(Output& output, std::string_view path, const Painting& picture,
-                 const Palette& palette = DialogPalette());
+                 const RgbPalette& palette = DialogPalette());
 void SaveImages(Output& output, std::string_view path, const std::vector<Painting>& images,
-                const Palette& palette = DialogPalette());
+                const RgbPalette& palette = DialogPalette());
 
 }  // namespace tarrowyn::assets::dialogs

@@ -65,7 +65,8 @@ Painting HighScorePicture() {
     DrawGilt(picture, Lettering("High", {kSerifItalicFace, 14}, {82, 31}));
     DrawGilt(picture, Lettering("Scores", {kSerifItalicFace, 14}, {84, 51}));
 
-    DrawWell(picture, RECT{kScoreBankAt.x - 3, kScoreBankAt.y - 3, 310, kScoreHighestBankAt.y + 11});
+    DrawWell(picture,
+             RECT{kScoreBankAt.x - 3, kScoreBankAt.y - 3, 310, kScoreHighestBankAt.y + 11});
     DrawFieldLabel(picture, "Bank", kScoreBankAt);
     DrawFieldLabel(picture, "Starting bank", kScoreStartBankAt);
     DrawFieldLabel(picture, "Gain", kScoreGainAt);
@@ -73,7 +74,7 @@ Painting HighScorePicture() {
     DrawFieldLabel(picture, "Highest bank", kScoreHighestBankAt);
 
     DrawRule(picture, 8, 312, 70);
-    DrawTitle(picture, "Lifetime Winnings", {100, 75, 220, 87});
+    DrawTitle(picture, "Lifetime Winnings", {0, 74, 320, 87});
     const Point left = kWinningsRows.front().at;
     DrawWell(picture, RECT{left.x - 3, left.y - 3, left.x + 67, kScoreTotalAt.y});
     DrawWell(picture, RECT{kScoreTotalAt.x - 3, left.y - 3, 310, kScoreTotalAt.y + 11});
@@ -85,16 +86,25 @@ Painting HighScorePicture() {
     return picture;
 }
 
+void DrawOrnaments(Painting& picture) {
+    DrawFan(picture, {{50, 122}, 1.6, -8}, {{"A", Suit::Spades}, {"K", Suit::Hearts}}, 16);
+    DrawChipStack(picture, {272, 130}, 12, 12, 0x2848B8);
+    DrawChipStack(picture, {292, 142}, 12, 7, kCrimson);
+    DrawChipStack(picture, {262, 147}, 12, 4, 0x202028);
+}
+
 Painting StandingsPictureOf(Tournament kind) {
     constexpr int kCountWidth = 62;
     const bool grand = kind == Tournament::Grand;
-    Painting picture = 
+    Painting picture =
         ScoreBoard(kind == Tournament::Blackjack ? "A round of any game counts" : kFadedGamesNote);
     const std::string title = std::string(TournamentTitle(kind)) + (grand ? " Tournament" : "");
     DrawGilt(picture, Lettering(title, {kSerifItalicFace, 13}, {160, 15}));
     DrawTrophy(picture, {{38, 62}, 0.85});
     DrawTrophy(picture, {{290, 62}, 0.85});
-    DrawWell(picture, RECT{kStandingsNameAt.x - 3, kStandingsNameAt.y - 3, 262, kStandingsBankAt.y + 11});
+    for (const Point at : {kStandingsNameAt, kStandingsBankAt}) {
+        DrawWell(picture, RECT{at.x - 3, at.y - 2, 262, at.y + kRowHeight});
+    }
     DrawFieldLabel(picture, "Player", kStandingsNameAt, kPaleGold);
     DrawFieldLabel(picture, "Bank", kStandingsBankAt, kPaleGold);
 
@@ -106,9 +116,11 @@ Painting StandingsPictureOf(Tournament kind) {
         DrawGameLabel(picture, LabelOf(leg.game), at);
     }
     DrawWell(picture, wells);
+    // Fifteen machines leave no room for ornament.
+    if (kind != Tournament::Slots) DrawOrnaments(picture);
     const int top = wells.Bounds().top;
-    DrawRule(picture, 60, 260, 60);
-    DrawTitle(picture, "Rounds Played", {110, top - 14, 210, top - 2});
+    DrawRule(picture, 60, 260, 58);
+    DrawTitle(picture, "Rounds Played", {0, top - 14, 320, top - 2});
     return picture;
 }
 

@@ -6,6 +6,8 @@
 namespace tarrowyn::assets::dialogs {
 namespace {
 
+constexpr int kSignRim = 7;
+
 struct FinishColors {
     std::vector<Tint> face;
     Rgb mark;
@@ -144,27 +146,32 @@ void AddButton(std::vector<Painting>& sheet, Size size, std::string_view label, 
     AddButton(sheet, size, TextIn(label, kSansBold8, RectAt({}, size)), finish);
 }
 
-Painting LightedSign(Size size, std::string_view text, int step) {
-    Painting sign(size);
-    const RECT area = sign.Area();
-    const RECT board = area.Inset(6);
-    sign.Fill(Shape(RoundRect(area, 4)), kInk);
-    sign.Fill(Shape(RoundRect(area.Inset(1), 3)), TopToBottom(area, {0x84501C, 0x502810}));
-    sign.Fill(board.Inset(-1), Brass(area));
-    sign.Fill(board, Gradient(Around(Middle(board), {board.Width() * 0.6, board.Height() * 1.2}),
-                              {0xB01C28, 0x781020, 0x400814}));
-    const LetterStyle style{kSerifItalicFace, 14, 0.6, board.Width() - 14.0};
-    DrawGilt(sign, Lettering(text, style, Middle(board) - Vec{0, 1}));
-
-    const Shape rim = Shape(area.Inset(1)) - board;
+Painting SignLamps(Size size, int step) {
+    Painting ring(size);
+    const RECT area = ring.Area();
+    const Shape outside = RoundRect(area, 4);
+    const Shape rim = outside.Shrunk(1) - area.Inset(kSignRim - 1);
+    ring.Fill(Border(outside), kInk);
+    ring.Fill(rim, TopToBottom(area, {0x743018, 0x502010}));
     const std::vector<Vec> lamps = LampPlaces(area.Inset(3));
     for (int lamp = 0; lamp < std::ssize(lamps); ++lamp) {
         const bool lit = lamp % 3 == step;
         const Vec at = lamps[lamp];
-        if (lit) sign.Fill(Smooth(Circle(at, 3)).Blurred(1) & rim, Tint(0xFFC840, 0.85));
-        sign.Fill(Circle(at, 1.5), lit ? 0xFFFFFFU : 0xD89838U);
+        if (lit) ring.Fill(Smooth(Circle(at, 3)).Blurred(1) & rim, Tint(0xFFC840, 0.85));
+        ring.Fill(Smooth(Circle(at, 1.5)) & rim, lit ? 0xFFFFFFU : 0xD89838U);
     }
-    return sign;
+    return ring;
+}
+
+void DrawSign(Painting& painting, RECT area, std::string_view text) {
+    const RECT board = area.Inset(kSignRim);
+    const Vec glow{board.Width() * 0.6, board.Height() * 1.2};
+    CastShadow(painting, area, 2);
+    painting.Draw(SignLamps(area.Extent(), 0), area.TopLeft());
+    painting.Fill(board.Inset(-1), Brass(area));
+    painting.Fill(board, Gradient(Around(Middle(board), glow), {0xB01C28, 0x781020, 0x400814}));
+    const LetterStyle style{kSerifItalicFace, 13, 0.8, board.Width() - 14.0};
+    DrawGilt(painting, Lettering(text, style, Middle(board) - Vec{0, 1.5}));
 }
 
 }  // namespace tarrowyn::assets::dialogs

@@ -16,7 +16,7 @@ inline constexpr Rgb kPaper = 0xF4E8C8;
 inline constexpr Rgb kPaleGold = 0xF8D870;
 inline constexpr Rgb kCrimson = 0xC01820;
 // Text on baize that is to stay in the background.
-inline constexpr Rgb kFadedText = 0x78B088;
+inline constexpr Rgb kFadedText = 0x80BC94;
 
 constexpr Tint Shade(double opacity) {
     return {0x000000, opacity};
@@ -56,7 +56,9 @@ void AddButton(std::vector<Painting>& sheet, Size size, const Shape& mark,
 void AddButton(std::vector<Painting>& sheet, Size size, std::string_view label,
                Finish finish = Finish::Brass);
 
-// A red sign in a ring of lamps, every third of which is lit; `step` moves them on.
-Painting LightedSign(Size size, std::string_view text, int step);
+// A red sign in a ring of lamps.
+void DrawSign(Painting& painting, RECT area, std::string_view text);
+// That ring alone. Every third lamp is lit, and `step` moves them on.
+Painting SignLamps(Size size, int step);
 
 }  // namespace tarrowyn::assets::dialogs

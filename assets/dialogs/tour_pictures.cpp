@@ -18,7 +18,12 @@ void DrawField(Painting& picture, std::string_view label, Point at) {
 }
 
 void MakeEndScreen(Output& output) {
-    Painting picture = Salon();
+    Painting picture = SalonWall();
+    const RECT counter{0, 170, kDialogScreen.width, kDialogScreen.height};
+    picture.Fill(counter, Mahogany());
+    picture.Fill(Shape(counter) - counter.MovedBy({0, 2}), Brass(counter));
+    DrawTrophy(picture, {{35, 175}, 1.3});
+    DrawTrophy(picture, {{285, 175}, 1.3});
     DrawPanel(picture, {66, 30, 254, 163});
     DrawField(picture, "", kEndTitleAt);
     DrawField(picture, "Starting bank", kEndStartBankAt);
@@ -26,18 +31,15 @@ void MakeEndScreen(Output& output) {
     DrawField(picture, "Gain in %", kEndPercentAt);
     DrawRule(picture, 80, 240, 127);
     DrawField(picture, "Saved as", kEndFileNameAt);
-    DrawTrophy(picture, {{84, 55}, 0.36});
-    const RECT ledge{0, 177, kDialogScreen.width, kDialogScreen.height};
-    picture.Fill(ledge, Mahogany());
-    Emboss(picture, ledge, 0.4);
-    CastShadow(picture, RectAt(kLightsAt, kSignSize), 2);
+    DrawGilt(picture, Star({85, 48}, 5, 7, 3));
+    DrawSign(picture, RectAt(kLightsAt, kSignSize), "Tournament Over");
     SavePicture(output, kEndPicture, picture);
 
     std::vector<Painting> sheet;
     AddButton(sheet, kEndButtons[kEndPlayAnother].area.Extent(), "Another Tournament");
     AddButton(sheet, kEndButtons[kEndLeave].area.Extent(), "Leave the Tournament");
     for (int step = 0; step < kLightsImages; ++step) {
-        sheet.push_back(LightedSign(kSignSize, "Tournament Over", step));
+        sheet.push_back(SignLamps(kSignSize, step));
     }
     SaveImages(output, kEndSheet, sheet);
 }
@@ -45,7 +47,7 @@ void MakeEndScreen(Output& output) {
 void MakeQuotaScreen(Output& output) {
     constexpr Size kNoticeSize{kDialogScreen.width - 2 * kQuotaNoticeAt.x, 60};
     Painting picture = Salon();
-    picture.Draw(LightedSign(kSignSize, "Casino Tarrowyn", 0), kLightsAt + Point{0, 14});
+    DrawSign(picture, RectAt(kLightsAt + Point{0, 10}, kSignSize), "Casino Tarrowyn");
     DrawDie(picture, {{146, 172}, 1, -15}, 4);
     DrawDie(picture, {{172, 178}, 1, 20}, 3);
     CastShadow(picture, RectAt(kQuotaNoticeAt, kNoticeSize), 4);
@@ -54,9 +56,11 @@ void MakeQuotaScreen(Output& output) {
     Painting notice(kNoticeSize);
     DrawPanel(notice, notice.Area(), 5);
     const int middle = kNoticeSize.width / 2;
-    DrawLabel(notice, Text("That was your last round here.", kSansBold8, {middle, 10}, Align::Centre),
+    DrawLabel(notice,
+              Text("That was your last round here.", kSansBold8, {middle, 10}, Align::Centre),
               kPaleGold);
-    DrawLabel(notice, Text("The tournament goes on elsewhere.", kSans8, {middle, 22}, Align::Centre));
+    DrawLabel(notice,
+              Text("The tournament goes on elsewhere.", kSans8, {middle, 22}, Align::Centre));
     const Size buttonSize = kQuotaButtons.front().area.Extent();
     std::vector<Painting> sheet;
     AddButton(sheet, buttonSize, TextIn("OK", kSansBold6, RectAt({}, buttonSize)));
