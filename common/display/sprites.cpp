@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <utility>
 
 #include "common/display/screen.h"
 
@@ -29,29 +30,40 @@ Image FindImage(int which, const SpriteSheet& sheet) {
     return {{std::max(width, 0), std::max(height, 0)}, codes};
 }
 
+// Neighbouring runs go to the screen together: a card has over a thousand short ones.
 void DrawRow(ByteReader& codes, Point pen, int width, Color ink, bool visible) {
-    std::array<Color, kCountMask> buffer{};
+    std::array<Color, 2 * kCountMask> buffer;
+    int pending = 0;
+    const auto flush = [&] {
+        const std::span<Color> pixels = std::span(buffer).first(pending);
+        if (ink != kGlyphInk) std::ranges::replace(pixels, kGlyphInk, ink);
+        if (visible && pending > 0) DisplayPartialLine(pen, pixels);
+        pen.x += std::exchange(pending, 0);
+    };
+
     // Every code uses up bytes, so even a row that never reaches its width ends with the sheet.
     while (width > 0 && !codes.AtEnd()) {
         const int code = codes.U8();
         if (code == kSkipCode) {
+            flush();
             const int skipped = codes.U8();
             pen.x += skipped;
             width -= skipped & kCountMask;
             continue;
         }
+        if (pending > kCountMask) flush();
         const int count = code & kCountMask;
-        const std::span<Color> pixels = std::span(buffer).first(count);
         if (code > kCountMask) {
-            std::ranges::copy(codes.Take(count), pixels.begin());
+            const ByteView literal = codes.Take(count);
+            std::ranges::copy(literal, buffer.begin() + pending);
+            pending += static_cast<int>(literal.size());
         } else {
-            std::ranges::fill(pixels, codes.U8());
+            std::fill_n(buffer.begin() + pending, count, codes.U8());
+            pending += count;
         }
-        if (ink != kGlyphInk) std::ranges::replace(pixels, kGlyphInk, ink);
-        if (visible) DisplayPartialLine(pen, pixels);
-        pen.x += count;
         width -= count;
     }
+    flush();
 }
 
 void DrawRows(Point at, Image image, int startline, int maxheight, Color ink) {

@@ -67,7 +67,7 @@ void PInitialDeal(const Variant& variant) {
 void DealNextCards(const Variant& variant) {
     for (int who = 0; who < kSeats; ++who) {
         if (!player[who].ok) continue;
-        HideTheCards(variant, who);
+        if (!AreCardsHidden(who)) HideTheCards(variant, who);
         DealNextCard(who, variant.visibilityFactor[player[who].nrcards], DealACard);
     }
 }

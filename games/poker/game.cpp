@@ -89,9 +89,7 @@ void PlayHand(const Variant& variant) {
     PlayTheCards(variant);
     FindPokerWinner();
     // Folding does not undo having played.
-    for (const int who : anted) {
-        if (IsSeatedPerson(who)) HandleBankData(who);
-    }
+    for (const int who : anted) HandleBankData(who);
     HandleContinue();
     bypassOptions = false;
 }

@@ -86,12 +86,8 @@ void HideTheCards(const Variant& variant, int who) {
     pictures[who].cardsHidden = true;
 }
 
-void TurnHoleCards(const Variant& variant, int who) {
-    if (pictures[who].cardsHidden) {
-        ShowTheCards(who);
-    } else {
-        HideTheCards(variant, who);
-    }
+bool AreCardsHidden(int who) {
+    return pictures[who].cardsHidden;
 }
 
 int FindCardRegion(int who) {

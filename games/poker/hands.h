@@ -16,10 +16,10 @@ SevenCards CardsWithBoard(const Variant& variant, int who);
 // Makes those the seat's own.
 void MoveCardsToHand(const Variant& variant, int who);
 
-// Draw the hand with all its cards up, with its hole cards down, or the other way than it lies.
+// Draw the hand with all its cards up, or with its hole cards down.
 void ShowTheCards(int who);
 void HideTheCards(const Variant& variant, int who);
-void TurnHoleCards(const Variant& variant, int who);
+bool AreCardsHidden(int who);
 
 // The slot of the seat's card under the pointer, or -1.
 int FindCardRegion(int who);

@@ -42,6 +42,14 @@ void PlaceChips(int who, Money limit) {
     Delay(kReadingPause);
 }
 
+void TurnHoleCards(const Variant& variant, int who) {
+    if (AreCardsHidden(who)) {
+        ShowTheCards(who);
+    } else {
+        HideTheCards(variant, who);
+    }
+}
+
 bool Refuse(std::string_view reason, int ticks) {
     DisplayPrompt(reason);
     Delay(ticks);

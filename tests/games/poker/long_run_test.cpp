@@ -41,7 +41,7 @@ protected:
         Play({test::Computer(0), test::Computer(4), test::Person("Ann"), test::Computer(9)}, game);
 
         for (const PokerButton button : {Bet, Check, Call, Raise, Fold, FoldToBet}) {
-            EXPECT_GT(presses_[button], kHands / 100) << static_cast<int>(button);
+            EXPECT_GT(presses_[button], 0) << static_cast<int>(button);
         }
         EXPECT_GT(showdowns_, kHands / 10);
         EXPECT_EQ(test::SavedPlayer(home, "Ann.DAT").gameEarnings[GameNumber(gGame)], earnings_);

@@ -4,27 +4,9 @@
 #include "common/framework/table_buttons.h"
 
 namespace tarrowyn {
-namespace {
-
-test::Script::Action gameUnderTest;
-
-// Leaves the program's own way out, which would close the screen, untaken.
-struct GameOver {};
-
-void PlayGameUnderTest() {
-    poker::OpenTable();
-    gameUnderTest();
-    throw GameOver{};
-}
-
-}  // namespace
 
 const GameId gGame = poker::kStud5.game;
-const GameModule gameModule = [] {
-    GameModule module = poker::ModuleOf<poker::kStud5>();
-    module.GameOfChance = PlayGameUnderTest;
-    return module;
-}();
+const GameModule gameModule = poker::ModuleOf<poker::kStud5>();
 
 namespace poker {
 
@@ -35,13 +17,10 @@ bool IsOffered(PokerButton button) {
 void PokerTable::Play(const std::vector<test::Guest>& guests, const test::Script::Action& game,
                       Tournament tournament) {
     test::SeatPlayers(home, guests, tournament);
-    gameUnderTest = game;
-    const test::Ending ending = script.Run([] {
-        try {
-            const char* name = "poker";
-            RunProgram(1, &name);
-        } catch (const GameOver&) {
-        }
+    const test::Ending ending = script.Run([&] {
+        StartMachine();
+        OpenTable();
+        game();
     });
     EXPECT_EQ(ending, test::Ending::Returned);
     EXPECT_FALSE(script.StepsLeft());

@@ -149,10 +149,10 @@ TEST_F(PokerHand, APersonWhoFoldsIsBookedAndCountedInTheTournament) {
     script.Then([] { EXPECT_FALSE(gameButtons[kOptionsButton].active); });
     ExpectFaces(1, "UU");
     Press(Continue);
-    PlayOne(kStud5, annAndBob, Tournament::Grand);
+    PlayOne(kStud5, annAndBob, Tournament::Blackjack);
 
     EXPECT_THAT(Speech(), ElementsAre("fold", "play2win"));
-    const PlayerStuff ann = test::SavedPlayer(home, "Ann.WYR");
+    const PlayerStuff ann = test::SavedPlayer(home, "Ann.BJT");
     EXPECT_EQ(ann.bank, 999);
     EXPECT_EQ(ann.gameEarnings[GameNumber(gGame)], -1);
     EXPECT_THAT(ann.tourGames, Contains(1));
