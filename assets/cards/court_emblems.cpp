@@ -26,13 +26,13 @@ Canvas QueenEmblems(const Livery& livery) {
         ".kgsssgk. .kkgggkk. .krrrrrk. kppkpkppk", "kgswsssgk kggkgkggk krrdddrrk kpwpkpppk",
         "kgwssssgk kgggngggk krdrrrdrk kpwpkpppk", "kgsssswgk .kknnnkk. krdrddrrk kpppkpppk",
         "kgssswsgk kgggngggk krrdrrrdk kpppkpppk", ".kgsssgk. kggkgkggk .krrdddk. .kpppppk.",
-        "..kgggk.. .kkgggkk. ..kkkkk.. ..kkkkk..", "...k1k... ...kkk... ...FFF... ....F....",
-        "..kgggk.. ....F.... ....F.... ....F....", "...kgk... ....F.FF. ....F.FF. ....F.FF.",
-        "...kgk... ....FFGF. ....FFGF. ....FFGF.", "...kgk... .FF.FFF.. .FF.FFF.. .FF.FFF..",
-        "...kgk... .FGFF.... .FGFF.... .FGFF....", "...kgk... ..FFF.... ..FFF.... ..FFF....",
-        "...kgk... ....F.... ....F.... ....F....", "...kgk... ....F.... ....F.... ....F....",
-        "...kgk... ....F.... ....F.... ....F....", "...kgk... ....F.... ....F.... ....F....",
-        "...kgk... ....F.... ....F.... ....F....", "...kgk... ....F.... ....F.... ....F....",
+        "..kgggk.. .kkgggkk. ..kkkkk.. ..kkkkk..", "...k1k... ...kkk... ...GkG... ....k....",
+        "..kgggk.. ....k.... ....k.... ....k....", "...kgk... ....k.kk. ....k.kk. ....k.kk.",
+        "...kgk... ....kkGGk ....kkGGk ....kkGGk", "...kgk... .kk.kGkk. .kk.kGkk. .kk.kGkk.",
+        "...kgk... kGGkkk... kGGkkk... kGGkkk...", "...kgk... .kkGk.... .kkGk.... .kkGk....",
+        "...kgk... ....k.... ....k.... ....k....", "...kgk... ....k.... ....k.... ....k....",
+        "...kgk... ....k.... ....k.... ....k....", "...kgk... ....k.... ....k.... ....k....",
+        "...kgk... ....k.... ....k.... ....k....", "...kgk... ....k.... ....k.... ....k....",
     });
 }
 

@@ -15,15 +15,15 @@ constexpr Point kHeadPlace{11, 1};
 constexpr Point kEmblemPlace{36, 7};
 constexpr Point kPipPlace{2, 2};
 
-// By suit, then jack, queen and king.
+// By suit, then jack, queen and king. No felt colours, since those change from table to table.
 constexpr std::array<std::array<Livery, 3>, kSuits> kLiveries{{
     {{{kRed, kBlue, kGold, kOrange},
       {kOrange, kRed, kWood, kDarkWood},
       {kRed, kBlue, kOrange, kWood}}},
-    {{{kFelt, kRed, kOrange, kWood},
-      {kFelt, kRed, kOrange, kWood},
-      {kFelt, kRed, kWood, kDarkWood}}},
-    {{{kRed, kFelt, kWood, kDarkWood},
+    {{{kSlate, kRed, kOrange, kWood},
+      {kBlue, kRed, kOrange, kWood},
+      {kPurple, kRed, kWood, kDarkWood}}},
+    {{{kRed, kPurple, kWood, kDarkWood},
       {kRed, kBlue, kGold, kOrange},
       {kRed, kPurple, kWhite, kSilver}}},
     {{{kBlue, kRed, kWood, kDarkWood},

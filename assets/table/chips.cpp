@@ -17,7 +17,7 @@ struct ChipDesign {
 constexpr std::array<ChipDesign, 6> kChips{{
     {{kWhite, kBlue, kSlate}, kWhite, kSilver, kBlue},
     {{kRed, kWhite, kBlack}, kWhite, kWhite, kRed},
-    {{kBrightGreen, kFeltShade, kBlack}, kWhite, kWhite, kFeltShade},
+    {{kBrightGreen, kWhite, kBlack}, kWhite, kWhite, kBlack},
     {{kSlate, kWhite, kBlack}, kBlack, kBlack, kWhite},
     {{kPurple, kGold, kBlack}, kPurple, kBlack, kWhite},
     {{kGold, kRed, kDarkWood}, kWhite, kOrange, kBlack},

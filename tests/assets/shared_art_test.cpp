@@ -43,6 +43,11 @@ bool Within(const Canvas& drawn, RECT limit) {
     return Extent(drawn.Silhouette()) != RECT{} && Extent(drawn.Silhouette() - limit) == RECT{};
 }
 
+// The felt has another colour on some tables.
+bool UsesFelt(const Canvas& drawn) {
+    return Extent(drawn.Where(kFelt) | drawn.Where(kFeltShade)) != RECT{};
+}
+
 // The separate patches of a colour. Those that touch at a corner are one.
 int Patches(Canvas canvas, Pixel color) {
     int patches = 0;
@@ -81,6 +86,7 @@ TEST_F(SharedArt, CardsFillTheirPlaceAndCanBeMarked) {
         const Canvas card = Card(code);
         EXPECT_EQ(Extent(card.Silhouette()), RectAt({}, kCardSize)) << code;
         EXPECT_EQ(Extent(card.Where(kMarkedCard)), RECT{}) << code;
+        EXPECT_FALSE(UsesFelt(card)) << code;
     }
 }
 
@@ -132,6 +138,7 @@ TEST_F(SharedArt, AChipUnderAnotherShowsItsColour) {
     for (int chip = 0; chip <= kDenominations; ++chip) {
         Canvas edge = Drawn({0, 0, 60, 60}, [chip] { DrawChip({}, chip); });
         EXPECT_TRUE(Within(edge, room)) << chip;
+        EXPECT_FALSE(UsesFelt(edge)) << chip;
         edge.Erase(edge.Silhouette().Moved({0, -kChipThickness}));
         EXPECT_GT(Extent(edge.Where(ColorsOfChip(chip).body)).Width(), room.Width() / 2) << chip;
     }
