@@ -1,0 +1,14 @@
+// A coup: dealing the Player's and the Banker's hands, and playing them out by the drawing rules.
+#pragma once
+
+#include "games/baccarat/rules.h"
+
+namespace tarrowyn::baccarat {
+
+// Gives the spot that has won, once it has been announced.
+Spot PlayCoup();
+
+// Draws both hands again.
+void UpdateCards();
+
+}  // namespace tarrowyn::baccarat

@@ -1,0 +1,129 @@
+// The blackjack program's run: one hand after another, from the bets to Continue.
+#include <string>
+
+#include "common/display/phase.h"
+#include "common/display/sound.h"
+#include "common/framework/bookkeeping.h"
+#include "common/framework/chips.h"
+#include "common/framework/game_contract.h"
+#include "common/framework/seats.h"
+#include "common/framework/sheets.h"
+#include "common/framework/shoe.h"
+#include "common/link/link.h"
+#include "games/blackjack/computer.h"
+#include "games/blackjack/dealer.h"
+#include "games/blackjack/layout.h"
+#include "games/blackjack/options.h"
+#include "games/blackjack/rules.h"
+#include "games/blackjack/settlement.h"
+#include "games/blackjack/table.h"
+#include "games/blackjack/turns.h"
+#include "games/cardtable/hands.h"
+#include "games/cardtable/piles.h"
+#include "games/cardtable/table.h"
+
+namespace tarrowyn {
+namespace blackjack {
+namespace {
+
+using cardtable::DisplayNameAndBank;
+
+constexpr std::string_view kComputerBets = "%s bets %s.";
+
+void ClearBJHandVariables() {
+    for (int slot = 0; slot < kHandSlots; ++slot) {
+        PlayerStuff& hand = player[slot];
+        cardtable::ClearCards(hand);
+        cardtable::ClearBets(slot);
+        hand.control = OwnerOf(slot);
+        hand.final = 0;
+        hand.insurance = 0;
+        hand.bj = hand.bust = hand.doubled = false;
+        if (slot >= kDealer) hand.ok = slot == kDealer;
+    }
+}
+
+void PrepareHand() {
+    if (tournamentMode == Tournament::Blackjack) gMinimumBet = gMaximumBet = kTournamentBet;
+    FreshenTheDeck();
+    ClearBJHandVariables();
+    cardtable::UnseatThoseBelowMinimum();
+    SetUpBettingButtons();
+    cardtable::SweepTable();
+    CheckForReshuffle();
+    CollectBankData();
+    cardtable::CheckPlayerStatus(gMinimumBet);
+}
+
+// A computer that bets nothing leaves the table for good.
+void BJDoComputerWager(int who) {
+    PlayerStuff& seat = player[who];
+    seat.wager = ComputerBet(NPC[who], seat.bank, gMinimumBet);
+    if (tournamentMode == Tournament::Blackjack) seat.wager = kTournamentBet;
+    DisplayPrompt(kComputerBets, {seat.pname, std::to_string(seat.wager)});
+    PlaceStake(who, kBetPile, seat.wager);
+    seat.ok = seat.wager > 0;
+}
+
+void TakeBet(int who) {
+    if (player[who].human) Speak(Phrase::BetsPlease, Wait::Yes);
+    DisplayNameAndBank(who);
+    if (player[who].human) {
+        cardtable::DoWager(who);
+    } else if (link::IsRemoteSeat(who) && link::AwaitRecord(who, who)) {
+        DrawPlayerChips(who);
+        DrawBetChips(who);
+    } else if (player[who].ok) {  // unless it went with a broken link
+        BJDoComputerWager(who);
+    }
+}
+
+void PlayTurns() {
+    SetUpPlayingButtons();
+    for (int who = 0; who < kSeats; ++who) {
+        if (!player[who].ok) continue;
+        ClearMessageArea();
+        DisplayNameAndBank(who);
+        HandleBJPlay(who);
+    }
+    ClearAllMessages();
+    HandleBJDealer();
+}
+
+void Settle() {
+    gMode = Mode::Idle;
+    ClearAllMessages();
+    for (int who = 0; who < kSeats; ++who) {
+        GetBJResult(who);
+        GetBJResult(SplitSlotOf(who));
+    }
+    cardtable::MoveWinningsChipsToStack();
+    for (int who = 0; who < kSeats; ++who) HandleChangeButton(who);
+}
+
+void GameOfChance() {
+    cardtable::InitializeOptionsAndVariables();
+    ShowTable();
+    InitializePlayers();
+    cardtable::InitChipLocations(kPiles, kStakePiles);
+    while (true) {
+        PrepareHand();
+        cardtable::TakeBets(TakeBet);
+        BJInitialDeal();
+        if (!CheckForDealerBJ()) PlayTurns();
+        Settle();
+        HandleBankData();
+        cardtable::HandleContinue(kContinueButton);
+    }
+}
+
+}  // namespace
+}  // namespace blackjack
+
+const GameId gGame = GameId::Blackjack;
+const GameModule gameModule{.files = blackjack::kFiles,
+                            .GameOfChance = blackjack::GameOfChance,
+                            .HandleOptionButton = blackjack::HandleOptionButton,
+                            .BettingRegion = blackjack::BettingRegion};
+
+}  // namespace tarrowyn

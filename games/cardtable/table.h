@@ -1,0 +1,36 @@
+// The steps of a hand that blackjack and baccarat take alike.
+#pragma once
+
+#include <string_view>
+
+#include "common/display/sound_names.h"
+#include "common/framework/messages.h"
+#include "common/framework/money.h"
+
+namespace tarrowyn::cardtable {
+
+// The limits and the shoe with which every run starts.
+void InitializeOptionsAndVariables();
+
+// Whoever cannot meet the minimum leaves the table. A remote seat is its own station's to judge.
+void UnseatThoseBelowMinimum();
+// Takes out the persons who have less than `leastBank`, and ends the program when none is left.
+void CheckPlayerStatus(Money leastBank);
+
+// Repaints all of the cloth, since a long hand may have reached anywhere, with the racks and the
+// discard tray on it.
+void SweepTable();
+
+void DisplayNameAndBank(int who);
+// Shows a prompt, and waits while the dealer says it.
+void Announce(std::string_view prompt, Phrase phrase, MessageBuffer fillers = {});
+
+// Gives each seat at the table its betting turn.
+void TakeBets(void (*takeBet)(int who));
+// A person's betting turn. It ends with a bet within the limits, which other stations are sent.
+void DoWager(int who);
+
+// Shows Continue in place of the buttons from Done up to it, and waits for it.
+void HandleContinue(int continueButton);
+
+}  // namespace tarrowyn::cardtable
