@@ -1,0 +1,20 @@
+#include "games/blackjack/options.h"
+
+#include "common/framework/game_contract.h"
+
+namespace tarrowyn::blackjack {
+
+Options Uropts;
+
+void HandleOptionButton(int /*who*/) {
+    const OptionValues inForce{
+        {gNumberOfDecks, static_cast<int>(Uropts.payoff)}, gMaximumBet, gMinimumBet};
+    const std::optional<OptionValues> accepted = RunTheOption(kOptionsScreen, inForce);
+    if (!accepted) return;
+    gNumberOfDecks = accepted->ticked[0];
+    Uropts.payoff = static_cast<Payoff>(accepted->ticked[1]);
+    gMaximumBet = accepted->upper;
+    gMinimumBet = accepted->lower;
+}
+
+}  // namespace tarrowyn::blackjack
