@@ -1,0 +1,49 @@
+#include "assets/cardtable/fittings.h"
+
+#include "assets/cards/shoe.h"
+#include "assets/kit/text.h"
+#include "assets/table/console.h"
+#include "assets/table/furniture.h"
+
+namespace tarrowyn::assets {
+
+Canvas DealersTable(RECT chipRack) {
+    Canvas table = CardTable();
+    DrawChipRack(table, chipRack);
+    DrawDiscardTray(table);
+    DrawShoe(table);
+    return table;
+}
+
+void DrawPlacard(Canvas& table, RECT area, std::string_view heading,
+                 const std::vector<std::string_view>& lines) {
+    constexpr int kHeadingHeight = 14;
+    constexpr int kLineHeight = 11;
+
+    const Shape frame = RoundRect(area, 3);
+    CastShadow(table, frame);
+    table.FillOutlined(frame, kGold, kBlack);
+    table.Bevel(frame, kCream, kOrange);
+    const RECT card = area.Inset(4);
+    table.FillOutlined(card, kCream, kDarkWood);
+
+    RECT row{card.left, card.top, card.right, card.top + kHeadingHeight};
+    table.Fill(row, kDarkWood);
+    table.Fill(TextIn(heading, kSerifBold8, row), kGold);
+    row = {card.left, row.bottom + 2, card.right, row.bottom + 2 + kLineHeight};
+    for (const std::string_view line : lines) {
+        table.Fill(TextIn(line, kSans8, row), kBlack);
+        row = row.MovedBy({0, kLineHeight});
+    }
+}
+
+std::vector<Canvas> CardTableButtons(std::span<const Button> buttons,
+                                     const std::vector<std::string_view>& ownLabels) {
+    std::vector<std::string_view> labels{"Menu", "Options", "Help", "Done", "Clear", "Change"};
+    labels.insert(labels.end(), ownLabels.begin(), ownLabels.end());
+    std::vector<LabelledButton> labelled;
+    for (const Button& button : buttons) labelled.push_back({button, labels.at(labelled.size())});
+    return ButtonSheet(labelled);
+}
+
+}  // namespace tarrowyn::assets
