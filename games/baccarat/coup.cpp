@@ -6,7 +6,7 @@
 #include "common/display/phase.h"
 #include "common/display/sound.h"
 #include "common/framework/seats.h"
-#include "common/link/deal.h"
+#include "common/link/linked_deal.h"
 #include "games/baccarat/layout.h"
 #include "games/cardtable/hands.h"
 #include "games/cardtable/table.h"

@@ -6,6 +6,7 @@
 #include "common/display/table_sprites.h"
 #include "common/display/text.h"
 #include "common/framework/chips.h"
+#include "common/framework/rack.h"
 #include "common/framework/seats.h"
 #include "games/baccarat/coup.h"
 #include "games/baccarat/layout.h"

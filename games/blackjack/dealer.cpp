@@ -9,7 +9,7 @@
 #include "common/framework/chips.h"
 #include "common/framework/seats.h"
 #include "common/framework/table_events.h"
-#include "common/link/deal.h"
+#include "common/link/linked_deal.h"
 #include "common/link/link.h"
 #include "games/blackjack/computer.h"
 #include "games/blackjack/layout.h"

@@ -1,6 +1,7 @@
 #include "games/cardtable/piles.h"
 
 #include "common/framework/chips.h"
+#include "common/framework/rack.h"
 #include "common/framework/seats.h"
 
 namespace tarrowyn::cardtable {
