@@ -3,6 +3,7 @@
 #include "assets/characters/characters.h"
 #include "assets/cards/cards.h"
 #include "assets/dialogs/dialogs.h"
+#include "assets/cardtable/card_games.h"
 #include "assets/fonts/fonts.h"
 #include "assets/poker/poker.h"
 #include "assets/slots/slots.h"
@@ -26,6 +27,8 @@ std::vector<Subject> AllSubjects() {
         {"slotfj", MakeSlotMachine<FarJourneyTheme>},
         {"dialogs", MakeDialogs},
         {"lobby", MakeLobby},
+        {"blackjack", MakeBlackjack},
+        {"baccarat", MakeBaccarat},
         {"speech", MakeSpeech},
         {"effects", MakeEffects},
         {"music", MakeMusic},

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "assets/cardtable/card_games.h"
@@ -52,10 +51,15 @@ Shape Wedge(int seat) {
                     beyond(nearRight, farRight), beyond(nearLeft, farLeft)});
 }
 
-// Lettering that follows the bands, centred on a column of the screen.
-Path AlongBand(std::string_view text, const LetterStyle& style, double radius, double column) {
-    const double degrees = std::acos((column - kBandCentre.x) / radius) * 180 / std::numbers::pi;
-    return ArcLettering(text, style, kBandCentre, radius, degrees);
+// Upright text whose columns of pixels follow a circle of the bands, which keeps its stems crisp.
+Shape AlongBand(std::string_view text, const Typeface& font, double radius, int column) {
+    const Shape level = Text(text, font, {column, -CapitalHeight(font) / 2}, Align::Centre);
+    const RECT bounds{level.Bounds().left, 0, level.Bounds().right, kConsoleTop};
+    return Shape(bounds, [&](Point p) {
+        const double across = p.x - kBandCentre.x;
+        const double row = kBandCentre.y + std::sqrt(radius * radius - across * across);
+        return level.Cover({p.x, p.y - static_cast<int>(std::lround(row))});
+    });
 }
 
 std::string SeatNumber(int seat) {
@@ -64,20 +68,20 @@ std::string SeatNumber(int seat) {
 
 void DrawSeat(Canvas& table, int seat) {
     const Shape wedge = Wedge(seat);
-    double column = 0;
+    int column = 0;
     for (std::size_t band = 0; band < kBands.size(); ++band) {
         const Shape spot = (Band(band) & wedge).Shrunk(5).Grown(3);
         table.Fill(spot, kFeltShade);
         PrintOnFelt(table, Border(spot), kBandInks[band]);
 
         const SpotPieces& pieces = kSpotPieces[seat][band];
-        column = (pieces.front().left + pieces.back().right) / 2.0;
+        column = (pieces.front().left + pieces.back().right) / 2;
         const double radius = (kBandEdges[band] + kBandEdges[band + 1]) / 2;
-        table.Fill(AlongBand(kBandNames[band], {kSerifFace, 11, 1}, radius, column), kBandInks[band]);
+        table.Fill(AlongBand(kBandNames[band], kSerifBold11, radius, column), kBandInks[band]);
     }
-    const double outward = (column - kBandCentre.x) * 0.07;
-    PrintOnFelt(table, AlongBand(SeatNumber(seat), {kSerifFace, 17}, kBandEdges.back() + 15,
-                                 column + outward));
+    const Vec outward = Vec{column, kSpotPieces[seat].back()[1].Centre().y} - kBandCentre;
+    const Vec place = kBandCentre + outward * ((kBandEdges.back() + 15) / outward.Length());
+    PrintOnFelt(table, TextIn(SeatNumber(seat), kSerifBold14, RectAt(place.Rounded(), {}).Inset(-9)));
 }
 
 void DrawCommissionBox(Canvas& table, int seat) {
@@ -89,7 +93,7 @@ void DrawCommissionBox(Canvas& table, int seat) {
 }
 
 // The place for a hand's cards, and beside it the name that they would otherwise hide.
-void DrawHandPlace(Canvas& table, int hand, std::string_view name, Pixel ink, Vec nameAt) {
+void DrawHandPlace(Canvas& table, int hand, std::string_view name, Pixel ink, Point nameAt) {
     const Point first = CardLocation(hand, 0);
     const Point last = CardLocation(hand, kMostCards - 1);
     const RECT area{first.x, first.y, last.x + kCardSize.width, last.y + kCardSize.height};
@@ -99,19 +103,21 @@ void DrawHandPlace(Canvas& table, int hand, std::string_view name, Pixel ink, Ve
     table.Fill(Border(place.Shrunk(4)), kFelt);
     table.Fill(Lettering(name.substr(0, 1), {kSerifItalicFace, 46}, Middle(area)), kFelt);
 
-    PrintOnFelt(table, Lettering(name, {kSerifFace, 15, 1}, nameAt), ink);
-    DrawFlourish(table, nameAt + Vec{0, 19}, 44);
+    PrintOnFelt(table, Text(name, kSerifBold14, nameAt, Align::Centre), ink);
+    DrawFlourish(table, nameAt + Point{0, 25}, 44);
 }
 
 Canvas BaccaratTable() {
-    Canvas table = DealersTable({245, 6, 400, 44});
+    Canvas table = DealersTable({245, 2, 400, 42});
     const std::string tie = "Tie pays " + std::to_string(kTieOdds) + " to 1";
     const std::string commission = std::to_string(kCommissionPercent) + "% commission on Banker";
-    DrawPlacard(table, {90, 18, 226, 78}, "BACCARAT", {tie, commission, "Other bets lose on a tie"});
+    DrawPlacard(table, {86, 16, 226, 74}, "BACCARAT", {tie, commission, "Other bets lose on a tie"});
     PrintOnFelt(table, Text("COMMISSION", kSansBold8, {417, 60}), kCream);
 
-    DrawHandPlace(table, kPlayerHand, "PLAYER", kCream, {156, 120});
-    DrawHandPlace(table, kBankerHand, "BANKER", kGold, {492, 120});
+    DrawCrest(table, {54, 190});
+    DrawCrest(table, {586, 190});
+    DrawHandPlace(table, kPlayerHand, "PLAYER", kCream, {158, 116});
+    DrawHandPlace(table, kBankerHand, "BANKER", kGold, {490, 116});
     for (int seat = 0; seat < kSeats; ++seat) {
         DrawSeat(table, seat);
         DrawCommissionBox(table, seat);

@@ -1,6 +1,6 @@
-#include <algorithm>
 #include <string>
 
+#include "assets/cards/marks.h"
 #include "assets/cardtable/card_games.h"
 #include "assets/cardtable/fittings.h"
 #include "assets/dialogs/options_picture.h"
@@ -20,58 +20,47 @@ double RadiusAt(double row) {
     return row - kTableCentre.y;
 }
 
-Path Inscription(std::string_view text, const LetterStyle& style, double row) {
-    return ArcLettering(text, style, kTableCentre, RadiusAt(row));
+Shape Inscription(std::string_view text, Typeface font, int tracking, int row) {
+    font.tracking = tracking;
+    return CurvedText(text, font, kTableCentre, RadiusAt(row));
 }
 
-// A patch under all the seat's piles, and on it the ring that takes the bet.
+// Each seat has a suit of its own, woven into the cloth.
 void DrawSpot(Canvas& table, const BETREGION& region) {
-    RECT patch = region.area;
-    for (const cardtable::PilePlaces& pile : kPiles) {
-        patch.left = std::min(patch.left, pile[region.owner].x);
-        patch.right = std::max(patch.right, pile[region.owner].x + kChipStackSize.width);
-    }
-    const Shape cloth = RoundRect(patch.Inset(-4), 26);
-    table.Fill(cloth, kFeltShade);
-
-    DrawBettingSpot(table, RoundRect(region.area, 23));
+    DrawBettingSpot(table, RoundRect(region.area, 24));
     const Vec middle = Middle(region.area);
-    table.Fill(Star(middle + Vec{0, 7}, 4, 15, 4.5), kFelt);
-    table.Fill(Text("BET", {kSerifBold9.name, 0, 2}, (middle - Vec{0, 21}).Rounded(), Align::Centre),
-               kGold);
+    const auto suit = static_cast<Suit>(region.owner + 1);
+    table.Fill(PipOutline(suit).Scaled(1.4).Moved(middle + Vec{0, 8}), kFelt);
+    const Point label = (middle - Vec{0, 22}).Rounded();
+    table.Fill(Text("BET", {kSerifBold9.name, 0, 2}, label, Align::Centre), kGold);
 }
 
 void DrawInsuranceBand(Canvas& table) {
-    constexpr double kRow = 345;
+    constexpr int kRow = 346;
     const double radius = RadiusAt(kRow);
-    const Shape band = Stroke(Arc(kTableCentre, {radius, radius}, 77.5, 102.5), 25);
+    const Shape band = Stroke(Arc(kTableCentre, {radius, radius}, 79.5, 100.5), 23);
     table.Fill(band, kFeltShade);
     PrintOnFelt(table, Border(band));
     static_assert(kInsuranceReturn == 2);
-    table.Fill(Inscription("INSURANCE  PAYS  EVEN  MONEY", {kSerifFace, 11, 4}, kRow), kCream);
+    table.Fill(Inscription("INSURANCE PAYS EVEN MONEY", kSerifBold11, 3, kRow), kCream);
 }
 
 void DrawTitle(Canvas& table) {
-    constexpr int kRow = 268;
-    const Shape title = Inscription("BLACKJACK", {kSerifFace, 32, 5}, kRow);
-    CastShadow(table, title.Grown(1));
-    table.FillOutlined(title, kGold, kDarkWood);
-    table.Bevel(title, kCream, kOrange);
-
+    constexpr int kRow = 272;
+    DrawGiltLettering(table,
+                      ArcLettering("BLACKJACK", {kSerifFace, 32, 5}, kTableCentre, RadiusAt(kRow)));
     const std::string rule = "Dealer must draw to " + std::to_string(kDealerStandsOn - 1) +
                              " and stand on all " + std::to_string(kDealerStandsOn) + "s";
-    PrintOnFelt(table, Inscription(rule, {kSerifItalicFace, 12, 1}, kRow + 41), kCream);
+    PrintOnFelt(table, Inscription(rule, kSerifItalic11, 1, kRow + 39), kCream);
 }
 
 Canvas BlackjackTable() {
-    Canvas table = DealersTable({242, 6, 397, 40});
-    DrawPlacard(table, {96, 18, 226, 78}, "HOUSE RULES",
+    Canvas table = DealersTable({242, 2, 397, 40});
+    DrawPlacard(table, {90, 18, 228, 78}, "HOUSE  RULES",
                 {"Double on any two cards", "Split any pair, once", "Dealer's blackjack wins"});
     for (const BETREGION& region : BettingRegion) DrawSpot(table, region);
-
-    const Vec dealer{320, -160};
-    PrintOnFelt(table, ArcLettering("CASINO  TARROWYN", {kSerifFace, 13, 4}, dealer, 300));
-    DrawFlourish(table, {320, 92}, 48);
+    DrawCrest(table, {320, 90});
+    PrintOnFelt(table, CurvedText("CASINO  TARROWYN", {kSerifBold14.name, 0, 5}, {320, -450}, 602));
     DrawTitle(table);
     DrawInsuranceBand(table);
     return table;

@@ -1,9 +1,9 @@
 #include "assets/cardtable/fittings.h"
 
-#include "assets/cards/shoe.h"
 #include "assets/kit/text.h"
 #include "assets/table/console.h"
 #include "assets/table/furniture.h"
+#include "assets/table/shoe.h"
 
 namespace tarrowyn::assets {
 
@@ -35,6 +35,29 @@ void DrawPlacard(Canvas& table, RECT area, std::string_view heading,
         table.Fill(TextIn(line, kSans8, row), kBlack);
         row = row.MovedBy({0, kLineHeight});
     }
+}
+
+void DrawGiltLettering(Canvas& table, const Shape& letters) {
+    CastShadow(table, letters.Grown(1));
+    table.FillOutlined(letters, kGold, kDarkWood);
+    table.Bevel(letters, kCream, kOrange);
+}
+
+void DrawCrest(Canvas& table, Vec centre) {
+    constexpr double kWreathRadius = 36;
+    const Path leaf("M 0 0 Q 4.5 -5 0 -12 Q -4.5 -5 0 0 Z");
+    Path leaves;
+    for (int degrees = 104; degrees < 250; degrees += 18) {
+        const Vec stalk = centre + Polar(kWreathRadius, degrees);
+        for (const int splay : {-32, 40}) leaves += leaf.Rotated(degrees + 180 + splay).Moved(stalk);
+    }
+    const Path stem = Arc(centre, {kWreathRadius, kWreathRadius}, 80, 250);
+    PrintOnFelt(table, Stroke(stem + stem.Mirrored(centre.x)) | leaves | leaves.Mirrored(centre.x));
+
+    const Shape medal = Circle(centre, 25);
+    table.Fill(medal, kFeltShade);
+    table.Fill(Border(medal), kGold);
+    DrawGiltLettering(table, Lettering("T", {kSerifFace, 26}, centre + Vec{0, 1}));
 }
 
 std::vector<Canvas> CardTableButtons(std::span<const Button> buttons,

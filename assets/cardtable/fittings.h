@@ -17,6 +17,11 @@ Canvas DealersTable(RECT chipRack);
 void DrawPlacard(Canvas& table, RECT area, std::string_view heading,
                  const std::vector<std::string_view>& lines);
 
+// Large letters in raised gold.
+void DrawGiltLettering(Canvas& table, const Shape& letters);
+// The house's monogram in a laurel wreath, some 90 pixels across.
+void DrawCrest(Canvas& table, Vec centre);
+
 // `ownLabels` are for the buttons that follow Change.
 std::vector<Canvas> CardTableButtons(std::span<const Button> buttons,
                                      const std::vector<std::string_view>& ownLabels);
