@@ -40,7 +40,7 @@ void DrawInsuranceBand(Canvas& table) {
     const double radius = RadiusAt(kRow);
     const Shape band = Stroke(Arc(kTableCentre, {radius, radius}, 79.5, 100.5), 23);
     table.Fill(band, kFeltShade);
-    PrintOnFelt(table, Border(band));
+    table.Fill(Border(band), kGold);
     static_assert(kInsuranceReturn == 2);
     table.Fill(Inscription("INSURANCE PAYS EVEN MONEY", kSerifBold11, 3, kRow), kCream);
 }
@@ -51,7 +51,7 @@ void DrawTitle(Canvas& table) {
                       ArcLettering("BLACKJACK", {kSerifFace, 32, 5}, kTableCentre, RadiusAt(kRow)));
     const std::string rule = "Dealer must draw to " + std::to_string(kDealerStandsOn - 1) +
                              " and stand on all " + std::to_string(kDealerStandsOn) + "s";
-    PrintOnFelt(table, Inscription(rule, kSerifItalic11, 1, kRow + 39), kCream);
+    table.Fill(Inscription(rule, kSerifItalic11, 1, kRow + 39), kCream);
 }
 
 Canvas BlackjackTable() {
@@ -59,8 +59,8 @@ Canvas BlackjackTable() {
     DrawPlacard(table, {90, 18, 228, 78}, "HOUSE  RULES",
                 {"Double on any two cards", "Split any pair, once", "Dealer's blackjack wins"});
     for (const BETREGION& region : BettingRegion) DrawSpot(table, region);
-    DrawCrest(table, {320, 90});
-    PrintOnFelt(table, CurvedText("CASINO  TARROWYN", {kSerifBold14.name, 0, 5}, {320, -450}, 602));
+    DrawCrest(table, {320, 88});
+    PrintOnFelt(table, CurvedText("CASINO  TARROWYN", {kSerifBold14.name, 0, 3}, kTableCentre, RadiusAt(146)));
     DrawTitle(table);
     DrawInsuranceBand(table);
     return table;

@@ -52,7 +52,7 @@ void DrawCrest(Canvas& table, Vec centre) {
         for (const int splay : {-32, 40}) leaves += leaf.Rotated(degrees + 180 + splay).Moved(stalk);
     }
     const Path stem = Arc(centre, {kWreathRadius, kWreathRadius}, 80, 250);
-    PrintOnFelt(table, Stroke(stem + stem.Mirrored(centre.x)) | leaves | leaves.Mirrored(centre.x));
+    table.Fill(Stroke(stem + stem.Mirrored(centre.x)) | leaves | leaves.Mirrored(centre.x), kGold);
 
     const Shape medal = Circle(centre, 25);
     table.Fill(medal, kFeltShade);
