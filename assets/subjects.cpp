@@ -1,9 +1,9 @@
 #include "assets/subjects.h"
 
-#include "assets/characters/characters.h"
 #include "assets/cards/cards.h"
-#include "assets/dialogs/dialogs.h"
 #include "assets/cardtable/card_games.h"
+#include "assets/characters/characters.h"
+#include "assets/dialogs/dialogs.h"
 #include "assets/fonts/fonts.h"
 #include "assets/poker/poker.h"
 #include "assets/slots/slots.h"

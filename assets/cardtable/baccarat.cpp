@@ -81,7 +81,8 @@ void DrawSeat(Canvas& table, int seat) {
     }
     const Vec outward = Vec{column, kSpotPieces[seat].back()[1].Centre().y} - kBandCentre;
     const Vec place = kBandCentre + outward * ((kBandEdges.back() + 15) / outward.Length());
-    PrintOnFelt(table, TextIn(SeatNumber(seat), kSerifBold14, RectAt(place.Rounded(), {}).Inset(-9)));
+    PrintOnFelt(table,
+                TextIn(SeatNumber(seat), kSerifBold14, RectAt(place.Rounded(), {}).Inset(-9)));
 }
 
 void DrawCommissionBox(Canvas& table, int seat) {
@@ -111,7 +112,8 @@ Canvas BaccaratTable() {
     Canvas table = DealersTable({245, 2, 400, 42});
     const std::string tie = "Tie pays " + std::to_string(kTieOdds) + " to 1";
     const std::string commission = std::to_string(kCommissionPercent) + "% commission on Banker";
-    DrawPlacard(table, {86, 16, 226, 74}, "BACCARAT", {tie, commission, "Other bets lose on a tie"});
+    DrawPlacard(table, {86, 16, 226, 74}, "BACCARAT",
+                {tie, commission, "Other bets lose on a tie"});
     PrintOnFelt(table, Text("COMMISSION", kSansBold8, {417, 60}), kCream);
 
     DrawCrest(table, {54, 190});
@@ -129,7 +131,8 @@ Canvas BaccaratTable() {
 
 void MakeBaccarat(Output& output) {
     SavePcx(output, kFiles.tablePicture, BaccaratTable(), kClaretPalette);
-    SaveSheet(output, kFiles.buttonSheet, CardTableButtons(bcButtons, {"Continue"}), kClaretPalette);
+    SaveSheet(output, kFiles.buttonSheet, CardTableButtons(bcButtons, {"Continue"}),
+              kClaretPalette);
     MakeOptionsPicture(output, kOptionsScreen);
     SaveHelp(output, "bc");
     output.Require(kFiles);

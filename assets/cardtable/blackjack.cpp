@@ -60,7 +60,8 @@ Canvas BlackjackTable() {
                 {"Double on any two cards", "Split any pair, once", "Dealer's blackjack wins"});
     for (const BETREGION& region : BettingRegion) DrawSpot(table, region);
     DrawCrest(table, {320, 88});
-    PrintOnFelt(table, CurvedText("CASINO  TARROWYN", {kSerifBold14.name, 0, 3}, kTableCentre, RadiusAt(146)));
+    PrintOnFelt(table, CurvedText("CASINO  TARROWYN", {kSerifBold14.name, 0, 3}, kTableCentre,
+                                  RadiusAt(146)));
     DrawTitle(table);
     DrawInsuranceBand(table);
     return table;
@@ -70,9 +71,9 @@ Canvas BlackjackTable() {
 
 void MakeBlackjack(Output& output) {
     SavePcx(output, kFiles.tablePicture, BlackjackTable());
-    SaveSheet(output, kFiles.buttonSheet,
-              CardTableButtons(bjButtons,
-                               {"Yes", "No", "Hit", "Stand", "Double", "Split", "Continue"}));
+    SaveSheet(
+        output, kFiles.buttonSheet,
+        CardTableButtons(bjButtons, {"Yes", "No", "Hit", "Stand", "Double", "Split", "Continue"}));
     MakeOptionsPicture(output, kOptionsScreen);
     SaveHelp(output, "bj");
     output.Require(kFiles);

@@ -49,7 +49,8 @@ void DrawCrest(Canvas& table, Vec centre) {
     Path leaves;
     for (int degrees = 104; degrees < 250; degrees += 18) {
         const Vec stalk = centre + Polar(kWreathRadius, degrees);
-        for (const int splay : {-32, 40}) leaves += leaf.Rotated(degrees + 180 + splay).Moved(stalk);
+        for (const int splay : {-32, 40})
+            leaves += leaf.Rotated(degrees + 180 + splay).Moved(stalk);
     }
     const Path stem = Arc(centre, {kWreathRadius, kWreathRadius}, 80, 250);
     table.Fill(Stroke(stem + stem.Mirrored(centre.x)) | leaves | leaves.Mirrored(centre.x), kGold);

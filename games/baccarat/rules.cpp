@@ -68,7 +68,8 @@ Payout PayoutFor(Spot winner, Money stake) {
 
 std::string VigorishText(int cents) {
     const int dollars = cents / kCentsPerDollar;
-    const std::string twoDigits = std::to_string(kCentsPerDollar + cents % kCentsPerDollar).substr(1);
+    const std::string twoDigits =
+        std::to_string(kCentsPerDollar + cents % kCentsPerDollar).substr(1);
     return (dollars == 0 ? "$" : std::to_string(dollars)) + "." + twoDigits;
 }
 

@@ -11,7 +11,8 @@ namespace tarrowyn::blackjack {
 inline constexpr int shortdelay = 12;
 inline constexpr int mediumdelay = 24;
 
-inline constexpr cardtable::Banner kBlackjackBanner{"#", Phrase::Blackjack, kRed, kBrightGreen, 4, 2};
+inline constexpr cardtable::Banner kBlackjackBanner{"#", Phrase::Blackjack, kRed, kBrightGreen, 4,
+                                                    2};
 inline constexpr cardtable::Banner kBustBanner{"$", Phrase::Bust, kSlate, kOrange};
 inline constexpr cardtable::Banner kLoseBanner{"&", Phrase::Lose, kGold, kRed};
 inline constexpr cardtable::Banner kPushBanner{"'", Phrase::Push, kRed, kGold};

@@ -1,0 +1,214 @@
+#include "common/display/cards.h"
+#include "common/framework/game_contract.h"
+#include "common/framework/seats.h"
+#include "games/baccarat/layout.h"
+#include "games/baccarat/options.h"
+#include "tests/games/cardtable/table_fixture.h"
+
+namespace tarrowyn::baccarat {
+namespace {
+
+using namespace test;
+
+// Every coup that an eight-deck shoe can deal, weighted by its chance.
+class Enumeration {
+public:
+    Enumeration() {
+        left_.fill(8 * kSuits);
+        Continue(1);
+    }
+
+    double Percent(Spot spot) const { return 100 * chances_[static_cast<int>(spot)]; }
+
+private:
+    std::vector<int>* NextToDraw() {
+        if (banker_.size() < 2) return player_.size() == banker_.size() ? &player_ : &banker_;
+        if (banker_.size() == 3) return nullptr;
+        if (player_.size() == 3)
+            return BankerDraws(HandTotal(banker_), player_[2]) ? &banker_ : nullptr;
+        if (IsNatural(HandTotal(player_)) || IsNatural(HandTotal(banker_))) return nullptr;
+        if (PlayerDraws(HandTotal(player_))) return &player_;
+        return BankerDraws(HandTotal(banker_), std::nullopt) ? &banker_ : nullptr;
+    }
+
+    void Continue(double chance) {
+        std::vector<int>* hand = NextToDraw();
+        if (hand == nullptr) {
+            chances_[static_cast<int>(WinningSpot(HandTotal(player_), HandTotal(banker_)))] +=
+                chance;
+            return;
+        }
+        const double inShoe = 8 * kCardsInDeck - player_.size() - banker_.size();
+        for (int rank = kAce; rank <= kKing; ++rank) {
+            hand->push_back(CardOf(rank, 1));
+            Continue(chance * left_[rank]-- / inShoe);
+            ++left_[rank];
+            hand->pop_back();
+        }
+    }
+
+    std::array<int, kRanks + 1> left_{};
+    std::vector<int> player_;
+    std::vector<int> banker_;
+    std::array<double, kSpots.size()> chances_{};
+};
+
+TEST(BaccaratRules, GiveThePublishedChances) {
+    const Enumeration coups;
+    EXPECT_NEAR(coups.Percent(Spot::Banker), 45.8597, 0.00005);
+    EXPECT_NEAR(coups.Percent(Spot::Player), 44.6247, 0.00005);
+    EXPECT_NEAR(coups.Percent(Spot::Tie), 9.5156, 0.00005);
+}
+
+TEST(BaccaratRules, ShowCommissionInDollarsAndCents) {
+    EXPECT_EQ(VigorishText(5), "$.05");
+    EXPECT_EQ(VigorishText(125), "1.25");
+}
+
+RECT AreaOf(Spot spot) {
+    return kSpotPieces[0][std::ranges::find(kBands, spot) - kBands.begin()][1];
+}
+
+// The first four cards go to the Player and the Banker by turns.
+constexpr std::string_view kBankerWins = "TT 79";
+constexpr std::string_view kPlayerWins = "TT 97";
+
+class Baccarat : public CardTableTest {
+protected:
+    void PlayHand(std::string_view shoe) {
+        StackShoe(shoe);
+        Press(kDoneButton);
+        script.Then([] { EXPECT_TRUE(IsOffered(kContinueButton)); });
+    }
+};
+
+struct Coup {
+    std::string name;
+    std::string shoe;
+    Money returned = 0;  // of 25 on the Banker, 100 on the Player and 5 on a tie
+    std::string speech;
+};
+
+class BaccaratCoup : public Baccarat, public testing::WithParamInterface<Coup> {};
+
+TEST_P(BaccaratCoup, IsCalledAndPaid) {
+    Seat(1000);
+    Bet({kTwentyFive}, AreaOf(Spot::Banker));
+    Bet({kHundred}, AreaOf(Spot::Player));
+    Bet({kFive}, AreaOf(Spot::Tie));
+    PlayHand(GetParam().shoe);
+    ASSERT_EQ(Play(), Ending::OutOfSteps);
+    EXPECT_EQ(Saved().bank, 1000 - 130 + GetParam().returned);
+    EXPECT_EQ(TakeSpeech(), "betspls " + GetParam().speech);
+}
+
+const std::vector<Coup> kCoups{
+    {"TwoNaturals", "TT 98", 200, "plyrnat9 plwins"},
+    {"BankersNatural", "T9 29", 49, "bnkrnat8 bkwins"},
+    {"BothStand", "KQ 76", 200, "plyrhas 7 bnkrhas 6 plstand bkstand plwins"},
+    {"BankerDrawsAlone", "KQ 65 A", 45, "plyrhas 6 bnkrhas 5 plstand bkdraw bnkrhas 6 tie"},
+    {"PlayerDrawsAlone", "KQ 54 9", 45, "plyrhas 5 bnkrhas 4 pldraw plyrhas 4 bkstand tie"},
+    {"BothDraw", "KQ J3 K 8", 49,
+     "plyrhas zero bnkrhas 3 pldraw plyrhas zero bkdraw bnkrhas 1 bkwins"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, BaccaratCoup, testing::ValuesIn(kCoups),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(Baccarat, CentsOfCommissionAreCarriedUntilTheyMakeADollar) {
+    Seat(1000, {}, Tournament::None, 60);
+    Bet({kFive}, AreaOf(Spot::Banker));
+    PlayHand(kBankerWins);
+    script.Then([this] {
+        EXPECT_EQ(Saved().bank, 1005);
+        EXPECT_EQ(Saved().vigorish, 85);
+    });
+    Press(kContinueButton);
+    Bet({kFive}, AreaOf(Spot::Banker));
+    PlayHand(kBankerWins);
+    Play();
+    EXPECT_EQ(Saved().bank, 1009);
+    EXPECT_EQ(Saved().vigorish, 10);
+    EXPECT_EQ(TakeSpeech(), "betspls bnkrnat9 bkwins betspls bnkrnat9 bkwins vigorish");
+}
+
+TEST_F(Baccarat, WhoeverCannotPayTheCommissionLeavesWithTheDebt) {
+    Seat(5, {}, Tournament::None, 150);
+    Bet(std::vector(5, kOne), AreaOf(Spot::Banker));
+    PlayHand(kPlayerWins);
+    Press(kContinueButton);
+    EXPECT_EQ(Play(), Ending::Exited);
+    EXPECT_EQ(script.ExitStatus(), 0);
+    EXPECT_EQ(Saved().bank, 0);
+    EXPECT_EQ(Saved().vigorish, 150);
+}
+
+TEST_F(Baccarat, AComputerIsPaidOnAWholeBankThatItsRackCannotShow) {
+    Seat(1000, {25000});
+    script.Then([] {
+        gMinimumBet = 500;
+        NPC[1] = {};
+        NPC[1][63 + 8] = 100;  // the top rung
+        NPC[1][74] = 100;      // a tie
+    });
+    Bet(std::vector(5, kHundred), AreaOf(Spot::Player));
+    PlayHand("TT 99");
+    Play();
+    EXPECT_EQ(player[1].bank, 9 * 25000);
+}
+
+TEST_F(Baccarat, OptionsChangeTheShoeAndTheLimits) {
+    Seat(1000);
+    Press(kOptionsButton);
+    script.Click(kDeckChoices[7].topLeft + Point{8, 8});
+    script.Click(kOptionsScreen.limits->upper.area);
+    script.Type("0");
+    script.Key("Enter");
+    script.Click(Point{190, kOptionsScreen.buttonsTop + 8});
+    Play();
+    EXPECT_EQ(gNumberOfDecks, 8);
+    EXPECT_EQ(gMinimumBet, 5);
+    EXPECT_EQ(gMaximumBet, 5000);
+}
+
+// A second opinion on a finished hand, in cents.
+std::int64_t GainOf(const PlayerStuff& seat) {
+    const auto total = [](int hand) {
+        return HandTotal(std::span(player[hand].cards).first(player[hand].nrcards));
+    };
+    const int lead = total(kBankerHand) - total(kPlayerHand);
+    const auto on = [&seat](Spot spot) { return seat.chips[BetPileOf(spot)].wager; };
+    const int returned = lead > 0   ? 195 * on(Spot::Banker)
+                         : lead < 0 ? 200 * on(Spot::Player)
+                                    : 900 * on(Spot::Tie);
+    return returned - 100 * seat.wager;
+}
+
+TEST_F(Baccarat, EveryCentOf2000HandsIsAccountedFor) {
+    constexpr Money kBank = 1000000;
+    Seat(kBank, {kBank, kBank, kBank});
+    std::array<std::int64_t, kSeats> cents{};
+    cents.fill(100 * kBank);
+    int hands = 0;
+    script.WhenOutOfSteps([&] {
+        if (IsOffered(kDoneButton)) {
+            Bet({kFive}, BettingRegion[hands % 9].area);
+            Bet({kOne + hands % 3}, AreaOf(Spot::Banker));
+            Press(kDoneButton);
+            return;
+        }
+        for (int who = 0; who < kSeats; ++who) {
+            const PlayerStuff& seat = player[who];
+            cents[who] += GainOf(seat);
+            EXPECT_TRUE(seat.ok);
+            EXPECT_LT(seat.vigorish, 100);
+            EXPECT_EQ(100 * seat.bank - seat.vigorish, cents[who]) << "seat " << who;
+        }
+        if (++hands < 2000 && !HasFailure()) Press(kContinueButton);
+    });
+    Play();
+    EXPECT_EQ(hands, 2000);
+}
+
+}  // namespace
+}  // namespace tarrowyn::baccarat

@@ -1,0 +1,78 @@
+#include "tests/games/cardtable/table_fixture.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/display/cards.h"
+#include "common/framework/player_file.h"
+#include "common/framework/program.h"
+#include "common/framework/seats.h"
+#include "common/framework/shoe.h"
+#include "common/framework/table_buttons.h"
+#include "games/cardtable/layout.h"
+#include "tests/support/table_home.h"
+
+namespace tarrowyn::test {
+
+std::vector<int> Cards(std::string_view ranks) {
+    constexpr std::string_view kRankLetters = "A23456789TJQK";
+    std::vector<int> cards;
+    for (const char letter : ranks) {
+        const int suit = 1 + static_cast<int>(cards.size()) % kSuits;
+        if (letter != ' ') cards.push_back(CardOf(kAce + kRankLetters.find(letter), suit));
+    }
+    return cards;
+}
+
+void CardTableTest::Seat(Money bank, const std::vector<Money>& computerBanks, Tournament tournament,
+                         int vigorish) {
+    std::vector guests{Person("Ada", bank)};
+    guests[0].record->vigorish = vigorish;
+    for (const Money computerBank : computerBanks) {
+        guests.push_back(Computer(std::ssize(guests), computerBank));
+    }
+    SeatPlayers(home, guests, tournament);
+}
+
+void CardTableTest::StackShoe(std::string_view ranks) {
+    script.Then([cards = Cards(ranks)] { std::ranges::copy(cards, UndealtCards().begin()); });
+}
+
+void CardTableTest::Press(int button) {
+    script.Then([this, button] {
+        EXPECT_TRUE(IsOffered(button)) << "button " << button;
+        script.Click(gameButtons[button].area);
+    });
+}
+
+void CardTableTest::Bet(const std::vector<int>& chips, RECT area) {
+    for (const int chip : chips) script.Click(RectAt(cardtable::kRacks[0][chip], kChipStackSize));
+    script.RightClick(area);
+}
+
+Ending CardTableTest::Play() {
+    return script.Run([] {
+        constexpr std::array kArguments{"table"};
+        RunProgram(kArguments.size(), kArguments.data());
+    });
+}
+
+bool CardTableTest::IsOffered(int button) {
+    return gameButtons[button].active;
+}
+
+PlayerStuff CardTableTest::Saved() const {
+    return ReadPlayerFile(PlayerFilePath("Ada", tournamentMode)).value();
+}
+
+std::string CardTableTest::TakeSpeech() {
+    constexpr std::array<std::string_view, 6> kNoises{"buttndwn", "buttnup", "deal",
+                                                      "1chppkup", "1chpdrp", "4chpdrop"};
+    std::string speech;
+    for (const std::string& sound : script.TakeSounds()) {
+        if (std::ranges::count(kNoises, sound) == 0) speech += (speech.empty() ? "" : " ") + sound;
+    }
+    return speech;
+}
+
+}  // namespace tarrowyn::test

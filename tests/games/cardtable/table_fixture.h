@@ -1,0 +1,49 @@
+// A blackjack or baccarat program, played in the test's own process.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/framework/player_record.h"
+#include "tests/support/script.h"
+#include "tests/support/temporary_home.h"
+
+namespace tarrowyn::test {
+
+// Cards by their ranks, as in "A 8 T K", in changing suits.
+std::vector<int> Cards(std::string_view ranks);
+
+class CardTableTest : public testing::Test {
+protected:
+    // The person, Ada, has seat 0; the computers follow her. `vigorish` is what she owes.
+    void Seat(Money bank, const std::vector<Money>& computerBanks = {},
+              Tournament tournament = Tournament::None, int vigorish = 0);
+
+    // These queue steps.
+    void StackShoe(std::string_view ranks);
+    void Press(int button);
+    // Picks up the chips, by denomination, and drops them on the area.
+    void Bet(const std::vector<int>& chips, RECT area);
+
+    Ending Play();
+
+    static bool IsOffered(int button);
+    // Ada's running file.
+    PlayerStuff Saved() const;
+    // What the dealer has said since the last call, without the noises of cards, chips and buttons.
+    std::string TakeSpeech();
+
+    TemporaryHome home;
+    Script script;
+};
+
+inline constexpr int kOne = 0;
+inline constexpr int kFive = 1;
+inline constexpr int kTwentyFive = 2;
+inline constexpr int kHundred = 3;
+inline constexpr int kFiveHundred = 4;
+
+}  // namespace tarrowyn::test
