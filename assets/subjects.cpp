@@ -3,6 +3,7 @@
 #include "assets/cards/cards.h"
 #include "assets/cardtable/card_games.h"
 #include "assets/characters/characters.h"
+#include "assets/craps/craps.h"
 #include "assets/dialogs/dialogs.h"
 #include "assets/fonts/fonts.h"
 #include "assets/poker/poker.h"
@@ -29,6 +30,7 @@ std::vector<Subject> AllSubjects() {
         {"lobby", MakeLobby},
         {"blackjack", MakeBlackjack},
         {"baccarat", MakeBaccarat},
+        {"craps", MakeCraps},
         {"speech", MakeSpeech},
         {"effects", MakeEffects},
         {"music", MakeMusic},

@@ -1,0 +1,119 @@
+#include "games/craps/felt.h"
+
+#include <optional>
+
+#include "common/display/input_queue.h"
+#include "common/display/memory_picture.h"
+#include "common/display/screen.h"
+#include "common/display/sound.h"
+#include "common/display/table_sprites.h"
+#include "common/framework/seats.h"
+#include "common/framework/table_layout.h"
+#include "platform/clock.h"
+
+namespace tarrowyn::craps {
+
+int passPoint = kNoPoint;
+
+namespace {
+
+constexpr std::chrono::milliseconds kResultMarkPause{75};
+// From here on too little of the no-entry sign would be on the screen.
+constexpr Point kWrongMarkLimit{618, 448};
+
+std::array<Bets, kSeats> CrapsBetRegion;
+// The point that the puck shows, while it is on the table.
+std::optional<int> puck;
+
+void DrawMark(Point at, Mark mark) {
+    DrawObject(at, static_cast<int>(mark), cardbuf[0]);
+}
+
+RECT PileArea(int who, int region) {
+    RECT area = RectAt(PileSpot(who, region), kPileChipSize);
+    area.top -= (kMaxPileImages - 1) * kChipThickness;
+    return area;
+}
+
+void DrawPile(int who, int region) {
+    const Pile& pile = CrapsBetRegion[who][region];
+    for (int chip = 0; chip < pile.chipAmount; ++chip) {
+        DrawChip(PileSpot(who, region) - Point{0, chip * kChipThickness}, pile.denom[chip]);
+    }
+}
+
+// Piles overlap, so when one has changed all are drawn again, from the back to the front.
+void DrawPilesAndPuck() {
+    for (int region = 0; region < kRegions; ++region) {
+        for (int who = kSeats - 1; who >= 0; --who) DrawPile(who, region);
+    }
+    if (puck) DrawMark(PuckSpot(*puck), *puck == kNoPoint ? Mark::PuckOff : Mark::PuckOn);
+}
+
+void ShowResult(int region, int who, Mark mark, Phrase sound) {
+    const Point pile = PileSpot(who, region);
+    const int height = BetsOf(who)[region].chipAmount * kChipThickness;
+    const Point at{pile.x + (kPileChipSize.width - kResultMarkSize.width) / 2,
+                   pile.y - height + 2 * kChipThickness - kResultMarkSize.height};
+    const SavedArea under(RectAt(at, kResultMarkSize));
+    DrawMark(at, mark);
+    Speak(sound, Wait::Yes);
+    platform::Sleep(kResultMarkPause);
+    under.Restore();
+}
+
+}  // namespace
+
+const Bets& BetsOf(int who) {
+    return CrapsBetRegion[who];
+}
+
+void SetPile(int who, int region, const Pile& pile) {
+    Bets bets = BetsOf(who);
+    bets[region] = pile;
+    SetBets(who, bets);
+}
+
+void SetBets(int who, const Bets& bets) {
+    for (int region = 0; region < kRegions; ++region) {
+        if (bets[region] != BetsOf(who)[region]) ClearRect(PileArea(who, region));
+    }
+    CrapsBetRegion[who] = bets;
+    player[who].wager = TotalWager(bets);
+    DrawPilesAndPuck();
+}
+
+void DrawMarker() {
+    LiftMarker();
+    puck = passPoint;
+    DrawPilesAndPuck();
+}
+
+void LiftMarker() {
+    if (!puck) return;
+    ClearRect(RectAt(PuckSpot(*puck), kPuckSize));
+    puck.reset();
+    DrawPilesAndPuck();
+}
+
+void ShowWin(int region, int who) {
+    ShowResult(region, who, Mark::Win, Phrase::Bell);
+}
+
+void ShowLose(int region, int who) {
+    ShowResult(region, who, Mark::Lose, Phrase::Buzzer);
+}
+
+void IndicateWrong() {
+    // One waiting event goes with the refused click, and may bring a newer position.
+    Point at = Mevent.position;
+    if (GetMouseEvent() != EventType::Key) at = Mevent.position;
+    if (at.x >= kWrongMarkLimit.x || at.y >= kWrongMarkLimit.y) return;
+
+    const SavedArea under(RectAt(at, kWrongMarkSize));
+    DrawMark(at, Mark::Wrong);
+    Speak(Phrase::NotAllowed, Wait::Yes);
+    under.Restore();
+}
+
+}  // namespace tarrowyn::craps

@@ -1,0 +1,145 @@
+#include "games/craps/game.h"
+
+#include "common/display/clocks.h"
+#include "common/display/mouse.h"
+#include "common/display/phase.h"
+#include "common/display/random.h"
+#include "common/display/sound.h"
+#include "common/framework/bookkeeping.h"
+#include "common/framework/game_contract.h"
+#include "common/framework/messages.h"
+#include "common/framework/program.h"
+#include "common/framework/seats.h"
+#include "common/framework/sheets.h"
+#include "common/framework/table_buttons.h"
+#include "common/link/link.h"
+#include "games/craps/felt.h"
+#include "games/craps/options.h"
+#include "games/craps/racks.h"
+#include "games/craps/results.h"
+#include "games/craps/throw.h"
+#include "games/craps/turns.h"
+
+namespace tarrowyn::craps {
+namespace {
+
+constexpr std::string_view kBetsPlease = "Bets, please.";
+constexpr int kDieSendPauseMs = 10;
+
+void SetUpBettingButtons() {
+    SetGameButtons(crButtons);
+    DisableButtons(kOptionsButton, kOptionsButton);
+    ShowButtons(kMenuButton, kMenuButton);
+    if (tournamentMode == Tournament::None) ShowButtons(kOptionsButton, kOptionsButton);
+    ShowButtons(kHelpButton, kChangeButton);
+    gMode = Mode::Betting;
+}
+
+bool IsBroke(int who) {
+    return player[who].bank < gMinimumBet && TotalWager(BetsOf(who)) == 0;
+}
+
+void DropPerson(int who) {
+    // The pass line will be decided without this person, so the round ends here for them.
+    if (player[who].ok && passPoint != kNoPoint) HandleBankData(who);
+    player[who].ok = false;
+    player[who].observing = false;
+}
+
+// Drops the persons who cannot bet any more, and ends the program when none is left.
+void CheckPlayerStatus() {
+    bool anyPerson = false;
+    for (int who = 0; who < kSeats; ++who) {
+        if (player[who].human && (!player[who].ok || IsBroke(who))) DropPerson(who);
+        anyPerson = anyPerson || (player[who].human && player[who].ok);
+        // The bets of a player who has left would never be settled.
+        if (!player[who].ok && BetsOf(who) != Bets{}) SetBets(who, {});
+    }
+    if (!anyPerson) goodbye(ExitStatus::Done);
+}
+
+void CallForBets() {
+    const HiddenCursor hidden;
+    SetUpBettingButtons();
+    Speak(Phrase::BetsPlease, Wait::Yes);
+    DisplayPrompt(kBetsPlease);
+    if (passPoint == kNoPoint) {
+        CollectBankData();
+        DrawMarker();
+    }
+}
+
+void TakeTurn(int who) {
+    DisplayName(who);
+    DisplayBank(who);
+    if (player[who].bank <= kFullRack) CRReStackChips(who);
+    CRDrawPlayerChips(who);
+
+    if (player[who].human) {
+        CRDoWager(who);
+        ShareTurn(who);
+    } else if (link::IsRemoteSeat(who)) {
+        AwaitTurn(who);
+    } else if (player[who].bank > 0 && !link::IsLinked()) {
+        HandleComputerPlay(who);
+    }
+}
+
+int AgreeOnDie(int own) {
+    if (link::IsLeader() && !link::IsModem()) mydelay(kDieSendPauseMs);
+    return link::AgreeOnNumber(own, 1, kDieFaces);
+}
+
+void CRHandlePlay() {
+    for (int who = 0; who < kSeats; ++who) {
+        if (player[who].ok) TakeTurn(who);
+    }
+    const HiddenCursor hidden;
+    ClearAllMessages();
+    const Dice own = RandomDice();
+    const Dice dice{AgreeOnDie(own.first), AgreeOnDie(own.second)};
+    RollTheDice(randomer(kThrowPaths), dice);
+    CRHandleResults(dice);
+}
+
+void GameOfChance() {
+    OpenTable();
+    for (;;) PlayRound();
+}
+
+// Stakes stay on the felt from roll to roll, so a person may leave with some not yet in the books.
+void CloseTheBooks() {
+    for (int who = 0; who < kSeats; ++who) BookEarnings(who);
+}
+
+}  // namespace
+
+void OpenTable() {
+    SetDefaultOptions();
+    ShowTable();
+    CreateRandomStacks();
+    InitializePlayers();
+    InitChipLocations();
+    for (int who = 0; who < kSeats; ++who) SetBets(who, {});
+}
+
+void PlayRound() {
+    CheckPlayerStatus();
+    CallForBets();
+    CRHandlePlay();
+    if (passPoint == kNoPoint) HandleBankData();
+}
+
+}  // namespace tarrowyn::craps
+
+namespace tarrowyn {
+
+const GameId gGame = GameId::Craps;
+const GameModule gameModule{
+    .files = craps::kFiles,
+    .GameOfChance = craps::GameOfChance,
+    .HandleOptionButton = craps::HandleOptionButton,
+    .BeforeLastSave = craps::CloseTheBooks,
+};
+
+}  // namespace tarrowyn

@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include "common/framework/chips.h"
+#include "common/framework/game_contract.h"
+#include "games/craps/options.h"
+#include "games/craps/racks.h"
+#include "tests/games/craps/open_table.h"
+#include "tests/support/picture.h"
+
+namespace tarrowyn::craps {
+namespace {
+
+using test::Person;
+using testing::ElementsAre;
+
+class CrapsBetting : public OpenTableTest {
+protected:
+    // Plays the queued steps in the first person's turn.
+    void Play() { ASSERT_EQ(script.Run(PlayRound), test::Ending::OutOfSteps); }
+
+    void ExpectMoney(Money bank, int region, Money onRegion) {
+        script.Then([=] {
+            EXPECT_EQ(player[0].bank, bank);
+            EXPECT_EQ(BetsOf(0)[region].wager, onRegion);
+            EXPECT_TRUE(ChipsHeld().empty());
+        });
+    }
+
+    void ExpectRefused(bool refused) {
+        script.Then([=, this] {
+            EXPECT_EQ(std::ranges::count(script.TakeSounds(), "not1"), refused ? 1 : 0);
+        });
+    }
+};
+
+std::vector<int> Rack() {
+    std::vector<int> counts;
+    for (int stack = 0; stack < kRackStacks; ++stack) {
+        counts.push_back(player[0].chips[stack].chipAmount);
+    }
+    return counts;
+}
+
+TEST_F(CrapsBetting, ChipsGoFromRackToFeltAndBack) {
+    Open({Person("Ann", 1000)});
+    PickUp(script, {TwentyFive, Five, One, One, One, One, One, One, One, One, Five});
+    script.Then([] { EXPECT_THAT(Rack(), ElementsAre(16, 23, 23, 2)); });
+    script.RightClick(PrintedBox(kPass));
+    ExpectMoney(962, kPass, 38);
+    script.Then([&] {
+        EXPECT_THAT(BetsOf(0)[kPass].denom, ElementsAre(2, 1, 0, 0, 0));
+        EXPECT_EQ(script.Sounds().back(), "4chpdrop");
+    });
+    script.RightClick(PrintedBox(kPass));
+    ExpectMoney(1000, kPass, 0);
+    ExpectRefused(false);
+    Play();
+}
+
+TEST_F(CrapsBetting, ARefusedBetCostsNothingAndLeavesNoMark) {
+    Open({Person("Ann", 5000)});
+    gMaximumBet = 100;
+    constexpr RECT kAboveConsole{0, 0, 640, kConsoleTop};
+    test::Picture before;
+    script.Move({300, 460});
+    script.Then([&] { before = test::Crop(test::CurrentScreen(), kAboveConsole); });
+    for (const int region : {kField, kCome, kHardSix, kHornBets}) {
+        Bet(script, {region == kField ? Hundred : Five, One}, region);
+        ExpectMoney(5000, region, 0);
+        script.Then([=, this] {
+            EXPECT_EQ(std::ranges::count(script.Sounds(), "betexced"), region == kField ? 1 : 0);
+        });
+        ExpectRefused(true);
+    }
+    script.Move({300, 460});
+    script.Then([&] {
+        EXPECT_EQ(test::ChangedArea(before, test::Crop(test::CurrentScreen(), kAboveConsole)),
+                  RECT{});
+    });
+    Play();
+}
+
+TEST_F(CrapsBetting, OnlyBoundBetsCannotBeTakenBack) {
+    Open({Person("Ann", 100)});
+    passPoint = 6;
+    const int comeEight = NumberRegion(8, NumberBet::Come);
+    const int dontComeEight = NumberRegion(8, NumberBet::DontCome);
+    Money bank = 100;
+    for (const int region : {kPass, comeEight, kDontPass, dontComeEight, kPassOdds}) {
+        SetPile(0, region, {.wager = 5, .chipAmount = 1});
+        const bool bound = region == kPass || region == comeEight;
+        script.RightClick(PrintedBox(region));
+        bank += bound ? 0 : 5;
+        ExpectMoney(bank, region, bound ? 5 : 0);
+        ExpectRefused(bound);
+    }
+    Play();
+}
+
+TEST_F(CrapsBetting, ClearBetsUndoesTheTurnOnceSomethingHasBeenBet) {
+    Open({Person("Ann", 100)});
+    SetPile(0, kDontPass, {.wager = 25, .chipAmount = 1});
+    script.RightClick(PrintedBox(kDontPass));
+    ClickButton(script, kClearButton);
+    ExpectMoney(125, kDontPass, 0);
+    Bet(script, {Five}, kField);
+    ClickButton(script, kClearButton);
+    ExpectMoney(100, kDontPass, 25);
+    ExpectMoney(100, kField, 0);
+    Play();
+}
+
+TEST_F(CrapsBetting, TheSpaceBarRepeatsTheLastHandWhileTheBankCoversIt) {
+    Open({Person("Ann", 35)});
+    Bet(script, {Five, Five, One}, kField);
+    for (const int region : {kPass, kAnySeven}) {
+        script.Key("Space");
+        script.RightClick(PrintedBox(region));
+    }
+    ExpectMoney(2, kAnySeven, 11);
+    script.Key("Space");
+    ExpectRefused(false);
+
+    script.RightClick(PrintedBox(kPass));
+    script.Then([] { player[0].bank = 10; });
+    script.Key("Space");
+    ExpectMoney(10, kPass, 0);
+    ExpectRefused(true);
+    Play();
+}
+
+TEST_F(CrapsBetting, AHandLeftOverFromTheLastPersonCannotOverdrawTheNext) {
+    Open({Person("Ann", 1000), Person("Bob", 30)});
+    PickUp(script, {Hundred, TwentyFive});
+    ClickButton(script, kDoneButton);
+    script.RightClick(PrintedBox(kField));
+    Play();
+    EXPECT_EQ(player[0].bank, 1000);
+    EXPECT_EQ(player[1].bank, 5);
+    EXPECT_EQ(BetsOf(1)[kField].wager, 25);
+}
+
+TEST_F(CrapsBetting, AcceptedOptionsSetTheLimitsAndTheOdds) {
+    Open({Person("Ann")});
+    ClickButton(script, kOptionsButton);
+    script.Click(Point{165, 70});
+    script.Click(kOptionsScreen.limits->lower.area);
+    script.Type("5");
+    script.Key("Enter");
+    script.Click(Point{190, 155});
+    Play();
+    EXPECT_EQ(oddsBets, 10);
+    EXPECT_EQ(gMinimumBet, 15);
+    EXPECT_EQ(gMaximumBet, 1000);
+}
+
+TEST_F(CrapsBetting, TheRackPicturesTheBankSmallChipsFirst) {
+    Open({Person("Ann")});
+    for (const auto& [bank, counts] : std::vector<std::pair<Money, std::vector<int>>>{
+             {0, {0, 0, 0, 0}},
+             {20, {13, 1, 0, 0}},
+             {100, {24, 13, 0, 0}},
+             {3143, {24, 24, 24, 13}},
+             {3144, {24, 24, 24, 24}},
+         }) {
+        player[0].bank = bank;
+        CRReStackChips(0);
+        EXPECT_EQ(Rack(), counts) << bank;
+    }
+}
+
+TEST_F(CrapsBetting, AComputersStakeIsAlwaysPicturedHoweverShortItsRack) {
+    Open({Person("Ann")});
+    for (const auto& [bank, stake] : {std::pair{0, 7}, {3, 500}, {90000, 40000}}) {
+        player[0].bank = bank;
+        CRReStackChips(0);
+        const Pile pile = SetBetChips(0, stake);
+        EXPECT_EQ(pile.wager, stake);
+        EXPECT_GT(pile.chipAmount, 0);
+        EXPECT_EQ(player[0].bank, bank);
+    }
+}
+
+}  // namespace
+}  // namespace tarrowyn::craps

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "common/display/data_file.h"
+#include "common/display/table_sprites.h"
+#include "tests/games/craps/house_card.h"
+#include "tests/games/craps/open_table.h"
+#include "tests/support/headless_program.h"
+
+namespace tarrowyn::craps {
+namespace {
+
+using test::Computer;
+using test::Person;
+using CrapsGame = OpenTableTest;
+
+Money Earnings(const PlayerStuff& record) {
+    return record.gameEarnings[GameNumber(GameId::Craps)];
+}
+
+Money Wealth(int who) {
+    return player[who].bank + TotalWager(BetsOf(who));
+}
+
+// The roll as the player saw it: by the close-up that was shown last.
+class Spectator {
+public:
+    Spectator() {
+        for (int roll = 0; roll < 36; ++roll) {
+            const Dice dice{roll / 6 + 1, roll % 6 + 1};
+            closeUps_.emplace_back(LoadDataFile(CloseUpPath(dice.first, dice.second)), dice);
+        }
+    }
+
+    Dice LastRoll() const {
+        return std::ranges::find(closeUps_, cardbuf[kCloseUpSheet], &CloseUp::first)->second;
+    }
+
+private:
+    using CloseUp = std::pair<Bytes, Dice>;
+    std::vector<CloseUp> closeUps_;
+};
+
+TEST_F(CrapsGame, EveryDollarIsAccountedForOnEachOf2000Rolls) {
+    // The person bets last, so that every seat's bets can be noted just before the roll.
+    constexpr int kAnn = 3;
+    constexpr Money kBank = 50000;
+    Open({Computer(3, kBank), Computer(6, 300), Computer(9, kBank), Person("Ann", kBank)});
+    const Spectator spectator;
+    std::minstd_rand whim;
+    std::array<Money, kSeats> wealth{kBank, 300, kBank, kBank};
+    std::array<int, kRegions> timesBet{};
+
+    for (int roll = 0; roll < 2000; ++roll) {
+        std::array<Bets, kSeats> bets;
+        const int point = passPoint;
+        for (int i = 0; i < 4; ++i) {
+            const std::vector<Chip> hand(1 + whim() % 4, whim() % 2 == 0 ? One : Five);
+            const int line = point == kNoPoint ? kPass : kCome;
+            const std::array regions{line, line - 2, static_cast<int>(whim() % kRegions)};
+            Bet(script, hand, regions[std::min(i, 2)], kAnn);
+        }
+        ClickButton(script, kChangeButton);
+        script.Then([&] {
+            for (int who = 0; who < kSeats; ++who) {
+                EXPECT_EQ(Wealth(who), wealth[who]) << "betting changed seat " << who;
+                EXPECT_GE(player[who].bank, 0);
+                bets[who] = BetsOf(who);
+            }
+        });
+        ClickButton(script, kDoneButton);
+        ASSERT_EQ(script.Run(PlayRound), test::Ending::Returned);
+
+        const Dice dice = spectator.LastRoll();
+        for (int who = 0; who < kSeats; ++who) {
+            for (int region = 0; region < kRegions; ++region) {
+                const Money wager = bets[who][region].wager;
+                if (wager == 0) continue;
+                ++timesBet[region];
+                wealth[who] += CardReturn(region, wager, dice, point).value_or(wager) - wager;
+            }
+            ASSERT_EQ(Wealth(who), wealth[who]) << "seat " << who << ", roll " << roll;
+        }
+        if (passPoint == kNoPoint) {
+            const PlayerStuff saved = test::SavedPlayer(home, "Ann.DAT");
+            ASSERT_EQ(saved.bank, player[kAnn].bank);
+            ASSERT_EQ(Earnings(saved), saved.bank - kBank);
+        }
+    }
+    EXPECT_EQ(std::ranges::count(timesBet, 0), 2) << "only the two signs never hold a bet";
+}
+
+TEST_F(CrapsGame, ATournamentCountsDecisionsOfThePassLineAndOffersNoOptions) {
+    Open({Person("Ann")}, Tournament::Grand);
+    int decisions = 0;
+    for (int roll = 0; roll < 12; ++roll) {
+        ClickButton(script, kOptionsButton);
+        ClickButton(script, kDoneButton);
+        ASSERT_EQ(script.Run(PlayRound), test::Ending::Returned);
+        if (passPoint == kNoPoint) ++decisions;
+    }
+    EXPECT_THAT(decisions, testing::AllOf(testing::Gt(0), testing::Lt(12)));
+    EXPECT_EQ(test::SavedPlayer(home, "Ann.WYR").tourGames[5], decisions);
+    EXPECT_THAT(script.Modes(), testing::Not(testing::Contains("320x200")));
+}
+
+TEST_F(CrapsGame, APersonPlaysOnWhileABetStandsAndTheGameEndsWhenNobodyCan) {
+    Open({Person("Ann", 1), Computer(0)});
+    const int placeFour = NumberRegion(4, NumberBet::Place);
+    Bet(script, {One}, placeFour);
+    script.WhenOutOfSteps([&] {
+        ASSERT_GT(Wealth(0), 0);
+        if (player[0].bank > 0) Bet(script, {One}, kHornTwo);
+        ClickButton(script, kDoneButton);
+    });
+    EXPECT_EQ(script.Run([] {
+        for (;;) PlayRound();
+    }),
+              test::Ending::Exited);
+    EXPECT_EQ(script.ExitStatus(), 0);
+    EXPECT_EQ(Wealth(0), 0);
+    EXPECT_EQ(Earnings(test::SavedPlayer(home, "Ann.DAT")), -1);
+}
+
+TEST(CrapsProgram, StakesLeftOnTheFeltCountAsLost) {
+    const test::TemporaryHome home;
+    test::SeatPlayers(home, {Person("Ann", 500)});
+    test::HeadlessProgram craps("craps", home, {.ticks = 7});
+    Bet(craps, {TwentyFive, Five}, kPass);
+    EXPECT_THAT(craps.Sounds(), testing::ElementsAre("betspls", "1chppkup", "1chppkup", "1chpdrp"));
+    craps.Key("Alt-Q");
+    EXPECT_EQ(craps.AwaitExit(), 255);
+
+    const PlayerStuff saved = test::SavedPlayer(home, "Ann.DAT");
+    EXPECT_EQ(saved.bank, 470);
+    EXPECT_EQ(Earnings(saved), -30);
+}
+
+}  // namespace
+}  // namespace tarrowyn::craps

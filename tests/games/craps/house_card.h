@@ -1,0 +1,13 @@
+// The house's card of payouts, written out by hand, against which the game is checked.
+#pragma once
+
+#include <optional>
+
+#include "games/craps/payouts.h"
+
+namespace tarrowyn::craps {
+
+// What comes back to the bank, stake included; nothing when the bet stays on the table.
+std::optional<Money> CardReturn(int region, Money wager, Dice dice, int point);
+
+}  // namespace tarrowyn::craps
