@@ -6,6 +6,7 @@
 
 #include "common/framework/game_id.h"
 #include "common/framework/money.h"
+#include "games/slots/machines.h"
 
 namespace tarrowyn::casino {
 
@@ -25,10 +26,10 @@ inline constexpr auto kGames = std::to_array<GameEntry>({
     {GameId::Stud5, "stud5", "5 Card Stud", "poker with one card down and four up"},
     {GameId::Stud7, "stud7", "7 Card Stud", "poker with your best five of seven"},
     {GameId::Draw5, "draw5", "Draw Poker", "five cards, and one chance to change them"},
-    {GameId::SlotDF, "slotdf", "Wyrn's Hoard", "three reels and a growing jackpot"},
-    {GameId::SlotFB, "slotfb", "Fathom Belle", "three reels at the bottom of the sea"},
-    {GameId::SlotBU, "slotbu", "Bumble Orchard", "three reels of bees and fruit"},
-    {GameId::SlotFJ, "slotfj", "Far Journey", "four reels among the planets"},
+    {GameId::SlotDF, "slotdf", slots::kWyrnsHoard.name, "three reels and a growing jackpot"},
+    {GameId::SlotFB, "slotfb", slots::kFathomBelle.name, "three reels at the bottom of the sea"},
+    {GameId::SlotBU, "slotbu", slots::kBumbleOrchard.name, "three reels of bees and fruit"},
+    {GameId::SlotFJ, "slotfj", slots::kFarJourney.name, "four reels among the planets"},
 });
 
 struct TournamentEntry {

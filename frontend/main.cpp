@@ -50,7 +50,10 @@ int PlayFromLobby(const Request& request) {
 }
 
 int Complain(const std::exception& error, int status) {
-    platform::Warn(std::string("casino: ") + error.what());
+    std::string line = error.what();
+    // It may quote an argument.
+    std::ranges::replace(line, '\n', ' ');
+    platform::Warn("casino: " + line);
     return status;
 }
 

@@ -1,0 +1,139 @@
+// The real program, starting real games.
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "common/screens/menu_layout.h"
+#include "common/screens/tour_layout.h"
+#include "frontend/lobby_layout.h"
+#include "tests/support/headless_program.h"
+#include "tests/support/table_home.h"
+
+namespace tarrowyn::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr Point kTablesMenuButton{337, 461};
+constexpr Point kBetOneCoinButton{337, 431};
+constexpr RECT kStud5Tile = casino::GameArea(3);
+constexpr RECT kFathomBelleTile = casino::GameArea(7);
+
+void LeaveByMenu(HeadlessProgram& program, MenuButton button) {
+    program.Click(kTablesMenuButton);
+    program.Click(MenuButtons[button].area);
+}
+
+class CasinoTest : public testing::Test {
+protected:
+    HeadlessProgram Casino(std::vector<std::string> arguments) {
+        return {"casino", home, {.arguments = std::move(arguments), .ticks = 1}};
+    }
+
+    TemporaryHome home;
+};
+
+TEST_F(CasinoTest, ABadArgumentGetsOneLineAndChangesNoFile) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"roulette"}, "no game \"roulette\"; choose blackjack, baccarat,"},
+        {{"craps", "stud5"}, "stud5"},
+        {{"craps", "--loud"}, "--loud"},
+        {{"craps", "--player"}, "--player"},
+        {{"craps", "--player", "Ann", "--player", "../Bo"}, "cannot be a name"},
+        {{"craps", "--player", "Ann\nBo"}, "cannot be a name"},
+        {{"craps", "--player", "Alexandra"}, "cannot be a name"},
+        {{"craps", "--player", "Ann", "--player", "ANN"}, "only one seat"},
+        {{"craps", "--computer", "4"}, "four seats"},
+        {{"craps", "--computer", "-1"}, "0 to 3"},
+        {{"craps", "--computer", "two"}, "two"},
+        {{"craps", "--tournament", "darts"}, "choose grand, slots, video-poker or blackjack"},
+        {{"slotfb", "--computer", "1"}, "one person"},
+        {{"slotfb", "--player", "Ann", "--player", "Bo"}, "one person"}};
+    for (const auto& [arguments, complaint] : cases) {
+        HeadlessProgram casino = Casino(arguments);
+        EXPECT_EQ(casino.Finish(), 2) << complaint;
+        EXPECT_THAT(casino.Output(), HasSubstr(complaint));
+        EXPECT_THAT(casino.Output(), testing::MatchesRegex("casino: [^\n]*\n"));
+    }
+    EXPECT_THAT(home.Names(), IsEmpty());
+}
+
+TEST_F(CasinoTest, HelpNamesTheOptionsAndTheGames) {
+    HeadlessProgram casino = Casino({"--help"});
+    EXPECT_EQ(casino.Finish(), 0);
+    EXPECT_THAT(casino.Output(), testing::AllOf(HasSubstr("--tournament"), HasSubstr("slotfj")));
+    EXPECT_THAT(home.Names(), IsEmpty());
+}
+
+TEST_F(CasinoTest, ANewcomerGetsAThousandAndTheGamesStatusIsPassedOn) {
+    for (const auto& [button, status] : {std::pair{kMenuLeave, 0}, {kMenuQuit, 255}}) {
+        HeadlessProgram casino = Casino({"stud5", "--player", "Ann", "--silent"});
+        LeaveByMenu(casino, button);
+        EXPECT_EQ(casino.AwaitExit(), status);
+        EXPECT_THAT(casino.Sounds(), IsEmpty());
+    }
+    const PlayerStuff ann = SavedPlayer(home, "Ann.DAT");
+    EXPECT_EQ(ann.bank, 1000);
+    EXPECT_EQ(ann.startBank, 1000);
+    EXPECT_EQ(ann.fname, "Ann");
+}
+
+// The game would take a name in other letter case for tampering, and delete the file.
+TEST_F(CasinoTest, ANameInOtherCaseFindsTheSameBank) {
+    SeatPlayers(home, {Person("Ann", 77)});
+    EXPECT_EQ(Casino({"slotfb", "--player", "aNN"}).Finish(), 255);
+    EXPECT_THAT(home.Names(), ElementsAre("Ann.DAT"));
+    EXPECT_EQ(SavedPlayer(home, "Ann.DAT").bank, 77);
+}
+
+TEST_F(CasinoTest, APennilessPersonIsToldOfTheFreshStake) {
+    SeatPlayers(home, {Person("Ann", 0)});
+    HeadlessProgram casino = Casino({"slotfb", "--player", "Ann"});
+    casino.Finish();
+    EXPECT_EQ(casino.Output(), "Ann cannot meet the $1 minimum. The house stakes a fresh $1000.\n");
+    EXPECT_EQ(SavedPlayer(home, "Ann.DAT").bank, 1000);
+}
+
+TEST_F(CasinoTest, ASecondCasinoIsRefusedUntilTheFirstHasGone) {
+    HeadlessProgram first = Casino({"slotfb", "--player", "Ann"});
+    HeadlessProgram second = Casino({"slotfb", "--player", "Bo"});
+    EXPECT_EQ(second.Finish(), 255);
+    EXPECT_EQ(second.Output(), "casino: another casino is already using " + home.Path() + "\n");
+    EXPECT_FALSE(home.Read("Bo.DAT"));
+
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.AwaitExit(), 255) << "the game must hear of the signal";
+    EXPECT_THAT(Casino({}).Modes(), ElementsAre("320x200"));
+}
+
+TEST_F(CasinoTest, TheLobbyComesBackAfterLeavingButNotAfterQuitting) {
+    HeadlessProgram casino = Casino({});
+    casino.Click(kStud5Tile);
+    LeaveByMenu(casino, kMenuLeave);
+    casino.Click(kFathomBelleTile);
+    LeaveByMenu(casino, kMenuQuit);
+    EXPECT_EQ(casino.AwaitExit(), 255);
+    EXPECT_EQ(std::ranges::count(casino.Modes(), "640x480"), 2);
+}
+
+TEST_F(CasinoTest, AfterATournamentTheLobbyOffersAnotherOrOrdinaryPlay) {
+    for (const auto& [button, nextFile] :
+         {std::pair{kEndPlayAnother, "Ann.SLT"}, {kEndLeave, "Ann.DAT"}}) {
+        SeatPlayers(home, {Person("Ann", 1)}, Tournament::Slots);
+        HeadlessProgram casino = Casino({"--player", "Ann", "--tournament", "slots"});
+        casino.Click(kFathomBelleTile);
+        for (int pull = 0; pull < 19 && casino.Modes().back() == "640x480"; ++pull) {
+            casino.Click(kBetOneCoinButton);
+        }
+        ASSERT_EQ(SavedPlayer(home, "Ann.SLF").bank, 0);
+        casino.Click(kEndButtons[button].area);
+        casino.Click(kFathomBelleTile);
+        EXPECT_EQ(SavedPlayer(home, nextFile).bank, 1000);
+    }
+}
+
+}  // namespace
+}  // namespace tarrowyn::test

@@ -1,0 +1,162 @@
+// What the command line and the lobby make of the user's choices.
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "common/framework/game_contract.h"
+#include "frontend/command_line.h"
+#include "frontend/lobby.h"
+#include "frontend/lobby_layout.h"
+#include "frontend/party.h"
+#include "frontend/persons.h"
+#include "tests/support/script.h"
+#include "tests/support/table_home.h"
+
+namespace tarrowyn {
+
+const GameId gGame{};
+const GameModule gameModule{};
+
+namespace test {
+namespace {
+
+using namespace casino;
+
+constexpr int kBlackjack = 0;
+constexpr int kCraps = 2;
+constexpr int kFarJourney = 9;
+
+// The current-game file on one line.
+std::string Written(const CurrentGame& party) {
+    std::string text;
+    for (const std::uint8_t byte : EncodeCurrentGame(party)) text += byte == '\n' ? ' ' : byte;
+    return text;
+}
+
+TEST(CommandLine, FillsTheSeats) {
+    setenv("USER", "maximilian", 1);
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases{
+        {{}, "AEFG Maximili Agnes Barnaby Carmen @"},
+        {{"craps"}, "A@@@ Maximili - - - @"},
+        {{"stud7", "--player", "Ann"}, "AEFG Ann Agnes Barnaby Carmen @"},
+        {{"draw5", "--player", "Ann", "--computer", "0"}, "A@@@ Ann - - - @"},
+        {{"--player", "Ann", "baccarat", "--player", "Bo", "--computer", "1"},
+         "AAE@ Ann Bo Agnes - @"},
+        {{"slotdf", "--tournament", "slots"}, "A@@@ Maximili - - - B"},
+        {{"--tournament", "video-poker", "--computer", "1"}, "AE@@ Maximili Agnes - - C"}};
+    for (auto [words, expected] : cases) {
+        words.insert(words.begin(), "casino");
+        EXPECT_EQ(Written(ParseCommandLine(std::ssize(words), words.data())->party), expected);
+    }
+}
+
+TEST(DefaultName, IsAlwaysFitForAFile) {
+    for (const auto& [login, name] : {std::pair{"ann.smith", "Ann"}, {"../x", "Player"}}) {
+        setenv("USER", login, 1);
+        EXPECT_EQ(DefaultName(), name);
+    }
+}
+
+class LobbyTest : public testing::Test {
+protected:
+    void Click(int seat, Occupant occupant) {
+        script.Click(OccupantArea(seat, static_cast<int>(occupant)));
+    }
+    void TypeName(int seat, std::string_view name, std::string_view ending = "Enter") {
+        Click(seat, Occupant::Person);
+        script.Type(name);
+        script.Key(ending);
+    }
+    // The party that goes to the table.
+    std::string Visit() {
+        std::optional<Table> table;
+        EXPECT_EQ(script.Run([&] { table = VisitLobby(party, false); }), Ending::Returned);
+        EXPECT_FALSE(script.StepsLeft());
+        return table ? std::string(table->game.program) + ": " + Written(table->party) : "quit";
+    }
+
+    TemporaryHome home;
+    Script script;
+    CurrentGame party = MakeParty({"Ann"}, 3, Tournament::None);
+};
+
+TEST_F(LobbyTest, SeatsAndTournamentAreChosenByClicks) {
+    Click(1, Occupant::Computer);
+    Click(2, Occupant::Nobody);
+    Click(3, Occupant::Person);
+    script.Type("S/a m.Sonite99");
+    script.Key("Backspace");
+    script.Click(TournamentArea(1));
+    script.Click(GameArea(kCraps));
+    EXPECT_EQ(Visit(), "craps: AH@A Ann Dex - SamSoni A");
+    EXPECT_EQ(SavedPlayer(home, "SamSoni.WYR").tournament, Tournament::Grand);
+}
+
+TEST_F(LobbyTest, TheRosterGoesRoundWithoutSeatingAnyoneTwice) {
+    for (int click = 0; click < 10; ++click) script.Click(SeatArea(3).TopLeft());
+    script.Click(GameArea(kCraps));
+    EXPECT_EQ(Visit(), "craps: AEFG Ann Agnes Barnaby Carmen @");
+}
+
+TEST_F(LobbyTest, ANameThatIsEmptyTakenOrAbandonedChangesNothing) {
+    TypeName(1, "");
+    TypeName(2, "aNN");
+    TypeName(0, "Bo", "Esc");
+    script.Click(kQuitArea);
+    EXPECT_EQ(Visit(), "quit");
+    EXPECT_EQ(Written(party), "AEFG Ann Agnes Barnaby Carmen @");
+    EXPECT_THAT(home.Names(), testing::IsEmpty());
+}
+
+TEST_F(LobbyTest, NoGameStartsWithoutAPersonAndASlotMachineTakesTheFirst) {
+    Click(0, Occupant::Computer);
+    script.Click(GameArea(kFarJourney));
+    script.Click(kNoticeButton.area);
+    TypeName(3, "Cy");
+    TypeName(2, "Bo");
+    script.Click(GameArea(kFarJourney));
+    EXPECT_EQ(Visit(), "slotfj: A@@@ Bo - - - @");
+    EXPECT_THAT(home.Names(), testing::ElementsAre("Bo.DAT"));
+}
+
+TEST_F(LobbyTest, OnlyABankBelowTheTablesMinimumIsStakedAfresh) {
+    Guest ann = Person("Ann", 4);
+    ann.record->gameEarnings[1] = -996;
+    ann.record->highestBank = 2500;
+    SeatPlayers(home, {ann});
+    script.Click(GameArea(kCraps));
+    Visit();
+    EXPECT_EQ(SavedPlayer(home, "Ann.DAT"), ann.record);
+
+    script.Click(GameArea(kBlackjack));
+    script.Click(kNoticeButton.area);
+    Visit();
+    ann.record->bank = 1000;
+    EXPECT_EQ(SavedPlayer(home, "Ann.DAT"), ann.record);
+}
+
+TEST_F(LobbyTest, AGameWhoseQuotaIsMetIsNotStarted) {
+    Guest ann = Person("Ann");
+    ann.record->tourGames[1] = 20;
+    SeatPlayers(home, {ann}, Tournament::Grand);
+    party.tournament = Tournament::Grand;
+    script.Click(GameArea(kBlackjack));
+    script.Key("Enter");
+    script.Click(GameArea(kCraps));
+    EXPECT_THAT(Visit(), testing::StartsWith("craps"));
+    EXPECT_EQ(SavedPlayer(home, "Ann.WYR").tourGames[1], 20);
+}
+
+TEST_F(LobbyTest, ADamagedFileIsNeverOverwritten) {
+    for (const std::string_view damaged : {"", "not a player's record"}) {
+        home.Write("Ann.DAT", damaged);
+        script.Click(GameArea(kCraps));
+        Visit();
+        EXPECT_EQ(home.Read("Ann.DAT"), BytesOf(damaged));
+    }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tarrowyn

@@ -1,0 +1,126 @@
+#include "common/screens/options_layout.h"
+#include "common/screens/options_screen.h"
+#include "tests/screens/dialog_fixture.h"
+#include "tests/support/picture.h"
+
+namespace tarrowyn::test {
+namespace {
+
+constexpr std::array<TickChoice, 2> kDecks{{{{92, 30}, 1}, {{126, 30}, 6}}};
+constexpr std::array<TickChoice, 2> kPayoffs{{{{92, 60}, 0}, {{160, 60}, 1}}};
+constexpr std::array<TickGroup, 2> kGroups{{{"", kDecks}, {"", kPayoffs}}};
+constexpr RECT kUpper{92, 94, 228, 111};
+constexpr RECT kLower{92, 125, 228, 142};
+
+class OptionsTest : public DialogTest {
+protected:
+    void Enter(RECT box, std::string_view keys, std::string_view ending = "Enter") {
+        script.Click(box);
+        for (int i = 0; i < 7; ++i) script.Key("Backspace");
+        script.Type(keys);
+        script.Key(ending);
+    }
+    void ExpectInBox(RECT box, const std::string& text) {
+        ExpectText(text, box.TopLeft() + Point{4, 6}, kBlack);
+    }
+    std::optional<OptionValues> CloseWith(Button answer) {
+        std::optional<OptionValues> values;
+        script.Click(answer.area);
+        ExpectReturnToTable([&] { values = RunTheOption(screen, {{6, 0}, 400, 5}); });
+        return values;
+    }
+    OptionValues Accept() { return CloseWith(AcceptButton(screen.buttonsTop)).value(); }
+
+    OptionsScreen screen{.picture = "pic\\menu.pcx",
+                         .tickGroups = kGroups,
+                         .limits = LimitBoxes{{"", kUpper, 2, 100001}, {"", kLower, 1, 500}},
+                         .buttonsTop = 146};
+};
+
+TEST_F(OptionsTest, ATickMovesWithinItsOwnGroup) {
+    const auto looksOf = [](const TickChoice& choice) {
+        return Crop(CurrentScreen(), RectAt(choice.topLeft, kTickSize).Inset(1)).pixels;
+    };
+    script.Click(RectAt(kPayoffs[1].topLeft, kTickSize));
+    script.Move({5, 5});
+    script.Then([&] {
+        EXPECT_EQ(looksOf(kPayoffs[1]), looksOf(kDecks[1]));
+        EXPECT_EQ(looksOf(kPayoffs[0]), looksOf(kDecks[0]));
+        EXPECT_NE(looksOf(kPayoffs[0]), looksOf(kPayoffs[1]));
+    });
+    EXPECT_THAT(Accept().ticked, testing::ElementsAre(6, 1));
+}
+
+TEST_F(OptionsTest, CancelDropsEverything) {
+    Enter(kUpper, "900");
+    EXPECT_FALSE(CloseWith(CancelButton(screen.buttonsTop)));
+}
+
+TEST_F(OptionsTest, AnAmountIsTakenOnlyWithinItsRangeAndOnItsSideOfTheOther) {
+    struct Case {
+        RECT box;
+        std::string_view keys;
+        Money kept;
+    };
+    for (const Case& c : std::vector<Case>{{kUpper, "100001", 100001},
+                                           {kUpper, "100002", 400},
+                                           {kUpper, "1000009", 100000},
+                                           {kUpper, "6", 6},
+                                           {kUpper, "5", 400},
+                                           {kUpper, "7a0 .", 70},
+                                           {kUpper, "80-5", 80},
+                                           {kLower, "399", 399},
+                                           {kLower, "400", 5},
+                                           {kLower, "-5", 5},
+                                           {kLower, "0", 5},
+                                           {kLower, "", 5}}) {
+        SCOPED_TRACE(c.keys);
+        Enter(c.box, c.keys);
+        ExpectInBox(c.box, std::to_string(c.kept));
+        const OptionValues values = Accept();
+        EXPECT_EQ(values.upper, c.box == kUpper ? c.kept : 400);
+        EXPECT_EQ(values.lower, c.box == kLower ? c.kept : 5);
+    }
+}
+
+TEST_F(OptionsTest, AnEditBlinksIgnoresTheMouseAndEndsWithEsc) {
+    script.Click(kUpper);
+    script.Key("7");
+    ExpectInBox(kUpper, "4007-");
+    script.Wait(10);
+    ExpectInBox(kUpper, "4007");
+    script.Click(CancelButton(screen.buttonsTop).area);
+    script.Wait(10);
+    ExpectInBox(kUpper, "4007-");
+    script.Key("Esc");
+    ExpectInBox(kUpper, "400");
+    EXPECT_EQ(Accept().upper, 400);
+}
+
+TEST_F(OptionsTest, SlidingOffABoxLeavesItsAmountOnShow) {
+    script.Move(kLower.Centre());
+    script.Send("press left");
+    script.Move({5, 5});
+    script.Send("release left");
+    ExpectInBox(kLower, "5");
+    Accept();
+}
+
+TEST_F(OptionsTest, ABoxThatStartsAfreshForgetsAnEarlierEdit) {
+    for (const bool afresh : {false, true}) {
+        screen.limits->lower.startsAfresh = afresh;
+        Enter(kLower, "20");
+        Enter(kLower, "30", "Esc");
+        EXPECT_EQ(Accept().lower, afresh ? 5 : 20);
+    }
+}
+
+TEST_F(OptionsTest, ClosingTheWindowEndsAnEdit) {
+    script.Click(kUpper);
+    script.CloseWindow();
+    script.Run([this] { RunTheOption(screen, {{6, 0}, 400, 5}); });
+    EXPECT_EQ(script.ExitStatus(), 255);
+}
+
+}  // namespace
+}  // namespace tarrowyn::test
