@@ -1,0 +1,16 @@
+// The smallest game that the framework can run: blackjack's sheets, one place to bet, no rules.
+#pragma once
+
+#include <functional>
+
+#include "common/framework/game_contract.h"
+
+namespace tarrowyn::test {
+
+inline constexpr RECT kSampleBettingArea{300, 100, 400, 200};
+
+// What the sample game's GameOfChance does.
+inline std::function<void()> samplePlay;
+inline int sampleOptionsOpened = 0;
+
+}  // namespace tarrowyn::test
