@@ -1,7 +1,5 @@
 #include "common/display/sound.h"
 
-#include <utility>
-
 #include "common/display/random.h"
 #include "platform/files.h"
 #include "platform/sound_kit.h"
@@ -55,9 +53,9 @@ void WaitForSoundOver() {
 }
 
 void PlayBackGroundMidi() {
-    std::optional<Bytes> midiblock = LoadFullMidi(MusicPath(randomer(kMusicPieces)));
+    const std::optional<Bytes> midiblock = LoadFullMidi(MusicPath(randomer(kMusicPieces)));
     platform::SetLoopMode(true);
-    pieceLoaded = midiblock && platform::PlayMIDBlock(std::move(*midiblock));
+    pieceLoaded = midiblock && platform::PlayMIDBlock(*midiblock);
 }
 
 void KillMidiBlock() {

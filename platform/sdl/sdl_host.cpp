@@ -22,6 +22,10 @@ constexpr int kFailure = -1;
 std::unique_ptr<Window> window;
 KeyTranslator keys;
 
+bool WindowIsUp() {
+    return window && !window->IsHidden();
+}
+
 void Add(std::vector<Event>& events, const auto& optionalEvent) {
     if (optionalEvent) events.emplace_back(*optionalEvent);
 }
@@ -75,7 +79,7 @@ std::uint32_t TicksAtStart() {
 std::vector<Event> Wait(Duration deadline, Activity /*activity*/) {
     const Duration left = std::max(deadline - Now(), Duration{0});
     std::vector<Event> events;
-    if (!window) {
+    if (!WindowIsUp()) {
         std::this_thread::sleep_for(left);
         return events;
     }
@@ -91,17 +95,17 @@ std::vector<Event> Wait(Duration deadline, Activity /*activity*/) {
 
 void OpenScreen(Size /*size*/) {
     if (!window) window = Window::Open();
-    if (window) return;
+    if (window) return window->Show();
     Warn(std::string("Casino Tarrowyn cannot open its window: ") + SDL_GetError());
     platform::Exit(kFailure);
 }
 
 void PresentScreen() {
-    if (window) window->Present();
+    if (WindowIsUp()) window->Present();
 }
 
 void CloseScreen() {
-    window.reset();
+    if (window) window->Hide();
 }
 
 void Print(std::string_view text) {
@@ -111,8 +115,6 @@ void Print(std::string_view text) {
 
 void Exit(int status) {
     CloseAudio();
-    CloseScreen();
-    SDL_Quit();
     std::exit(status);
 }
 

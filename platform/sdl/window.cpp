@@ -70,9 +70,18 @@ std::unique_ptr<Window> Window::Open() {
     return std::unique_ptr<Window>(new Window(window));
 }
 
-Window::~Window() {
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+void Window::Show() {
+    if (!std::exchange(hidden_, false)) return;
+    // What is left of the input from before it was hidden is stale.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_QUIT, SDL_MOUSEWHEEL);
+    SDL_ShowWindow(window_);
+    shown_ = {};
+}
+
+void Window::Hide() {
+    hidden_ = true;
+    SDL_HideWindow(window_);
 }
 
 void Window::Present() {

@@ -12,13 +12,19 @@
 
 namespace tarrowyn::platform {
 
+// Once open it is only ever hidden, and goes with the process. Under X11, SDL wakes itself by
+// messages to the window over a second connection; one that arrives after the window has been
+// destroyed ends the program with an X error.
 class Window {
 public:
     // Null when no window can be had, and then SDL_GetError says why.
     static std::unique_ptr<Window> Open();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
-    ~Window();
+
+    void Show();
+    void Hide();
+    bool IsHidden() const { return hidden_; }
 
     // Shows the screen as it is now, by drawing what has changed.
     void Present();
@@ -37,6 +43,7 @@ private:
     SDL_Rect Draw(RECT area, SDL_Surface& surface);
 
     SDL_Window* window_;
+    bool hidden_ = false;
     Frame shown_;
     Frame next_;
     Size surfaceSize_;
