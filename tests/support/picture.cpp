@@ -5,6 +5,19 @@
 #include <optional>
 #include <stdexcept>
 
+namespace tarrowyn {
+
+void PrintTo(Point point, std::ostream* out) {
+    *out << '{' << point.x << ", " << point.y << '}';
+}
+
+void PrintTo(const RECT& area, std::ostream* out) {
+    *out << '{' << area.left << ", " << area.top << ", " << area.right << ", " << area.bottom
+         << '}';
+}
+
+}  // namespace tarrowyn
+
 namespace tarrowyn::test {
 
 Picture CurrentScreen() {

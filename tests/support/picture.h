@@ -1,10 +1,19 @@
 // Screenshots, and what tests ask of them.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 #include "platform/frame.h"
 #include "platform/geometry.h"
+
+namespace tarrowyn {
+
+// For the messages of failed expectations.
+void PrintTo(Point point, std::ostream* out);
+void PrintTo(const RECT& area, std::ostream* out);
+
+}  // namespace tarrowyn
 
 namespace tarrowyn::test {
 
