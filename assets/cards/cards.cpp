@@ -10,18 +10,13 @@
 #include "assets/table/shoe.h"
 #include "common/display/cards.h"
 #include "common/framework/table_layout.h"
+#include "games/cardtable/layout.h"
 
 namespace tarrowyn::assets {
 namespace {
 
-// With the least room that any program has for them.
-constexpr DataFile kBacksSheet{"spr\\misccard.img", 26000};
-constexpr std::array<DataFile, kSuits> kSuitSheets{{
-    {"spr\\diamond.img", 22000},
-    {"spr\\club.img", 26000},
-    {"spr\\heart.img", 24000},
-    {"spr\\spade.img", 24000},
-}};
+// The sheet of backs and then the suits. The card tables have less room for them than poker has.
+constexpr auto kSheets = cardtable::CardTableFiles({}, {}, {}).cardSheets;
 
 constexpr RECT kCard = RectAt({}, kCardSize);
 constexpr Vec kMiddle = kCard.Centre();
@@ -175,11 +170,11 @@ Canvas CardImage(int card) {
 }
 
 void MakeCards(Output& output) {
-    SaveSheet(output, kBacksSheet, {CardBack(), Joker(), FlyingCard()});
+    SaveSheet(output, kSheets[0], {CardBack(), Joker(), FlyingCard()});
     for (int suit = 1; suit <= kSuits; ++suit) {
         std::vector<Canvas> sheet;
         for (int rank = kAce; rank <= kKing; ++rank) sheet.push_back(CardImage(CardOf(rank, suit)));
-        SaveSheet(output, kSuitSheets[suit - 1], sheet);
+        SaveSheet(output, kSheets[suit], sheet);
     }
 }
 

@@ -88,9 +88,10 @@ void DrawSeat(Canvas& table, int seat) {
 void DrawCommissionBox(Canvas& table, int seat) {
     const RECT box = VigorishClearRect[seat];
     const Shape shape = RoundRect(box, 3);
-    table.Fill(shape, kFeltShade);
+    // Light, because the amount is written in black and may be wider than its marker.
+    table.Fill(shape, kCream);
     PrintOnFelt(table, Border(shape));
-    table.Fill(TextIn(SeatNumber(seat), kSerifBold11, box), kGold);
+    table.Fill(TextIn(SeatNumber(seat), kSerifBold11, box), kWood);
 }
 
 // The place for a hand's cards, and beside it the name that they would otherwise hide.

@@ -43,11 +43,10 @@ Shape ValueOf(int chip) {
 // The commission owed is written across it, in black.
 Canvas CommissionMarker() {
     Canvas marker({24, 24});
-    const Shape plaque = RoundRect({0, 5, 24, 21}, 4);
-    marker.Fill(plaque.Moved({0, 2}), kBlack);
-    marker.Fill(plaque.Moved({0, 1}), kOrange);
-    marker.Fill(plaque, kCream);
-    marker.Fill(plaque - (plaque.Moved({0, 2}) & plaque.Moved({0, -2})), kGold);
+    const Shape disc = Ellipse({0, 1, 24, 23});
+    marker.Fill(disc.Moved({0, 1}), kOrange);
+    marker.Fill(disc, kGold);
+    marker.Fill(disc.Shrunk(2), kWhite);
     return marker;
 }
 

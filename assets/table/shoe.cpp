@@ -6,18 +6,17 @@
 #include "assets/table/furniture.h"
 #include "common/display/cards.h"
 #include "common/framework/table_layout.h"
+#include "games/cardtable/layout.h"
 
 namespace tarrowyn::assets {
 namespace {
 
-constexpr std::size_t kShoeSheetRoom = 34000;
-
 // The shoe is drawn upright around the card in its mouth, which leaves downwards, and then turned.
-constexpr Vec kMouth{556, 60};
+constexpr Vec kMouth{558, 57};
 constexpr double kShoeAngle = 45;
 constexpr Vec kCardCorner{14, 19};
 // How far the card has come in each frame. The last is where its flight starts.
-constexpr std::array<double, shoeAnims.size()> kTravel{5, 13, 24, 37, 50, 62};
+constexpr std::array<double, shoeAnims.size()> kTravel{5, 13, 25, 39, 53, 65};
 
 constexpr Size kTraySize{58, 66};
 constexpr Vec kTrayFloor{29, 39};
@@ -54,13 +53,13 @@ void DrawFacePlate(Canvas& canvas) {
 }
 
 void DrawPack(Canvas& table) {
-    constexpr int kPackEnd = -44;
-    table.Fill(OnShoe(Box({-15.5, -55}, {15.5, 0})), kBlack);
+    constexpr int kPackEnd = -42;
+    table.Fill(OnShoe(Box({-15.5, -51}, {15.5, 0})), kBlack);
     // At this angle, the cards' edges are the screen's diagonals.
     table.Fill(OnShoe(Box({-14, kPackEnd}, {14, 0})),
                [](Point p) { return (p.x - p.y) % 3 == 0 ? kSlate : kWhite; });
     table.Fill(OnShoe(Box({-14, kPackEnd + 4}, {14, kPackEnd + 6})), kRed);
-    const Shape wedge = OnShoe(Box({-13, -53}, {13, kPackEnd - 1}, 1));
+    const Shape wedge = OnShoe(Box({-13, -49}, {13, kPackEnd - 1}, 1));
     table.Fill(wedge, kSlate);
     table.Bevel(wedge, kSilver, kSlate);
 }
@@ -96,13 +95,13 @@ Canvas DiscardTray(int level) {
 }  // namespace
 
 void DrawShoe(Canvas& table) {
-    const Shape body = OnShoe(Box({-21, -60}, {21, 22}, 4));
+    const Shape body = OnShoe(Box({-21, -56}, {21, 21}, 4));
     const Shape side = body.Moved({0, 2}) | body.Moved({0, 4});
     CastShadow(table, side);
     table.FillOutlined(side | body, kDarkWood, kBlack);
     table.Fill(body, kWood);
     table.Bevel(body, kOrange, kWood);
-    table.Fill(OnShoe(Box({-16, 0}, {16, 22})), kDarkWood);
+    table.Fill(OnShoe(Box({-16, 0}, {16, 21})), kDarkWood);
     DrawPack(table);
     DrawSmallCard(table, kMouth, kShoeAngle);
     DrawFacePlate(table);
@@ -126,7 +125,7 @@ void MakeShoeSheets(Output& output) {
         sheet.push_back(ShoeFrame(frame));
     for (int level = 0; level <= kDiscardTrayLevels; ++level) sheet.push_back(DiscardTray(level));
     for (const std::string_view path : {"spr\\bjmisc.img", "spr\\bcmisc.img"}) {
-        SaveSheet(output, {path, kShoeSheetRoom}, sheet);
+        SaveSheet(output, cardtable::CardTableFiles(path, {}, {}).cardSheets.back(), sheet);
     }
 }
 
