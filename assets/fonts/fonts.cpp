@@ -24,7 +24,7 @@ struct FontDesign {
 };
 
 // The first two are centred in the console's fields; the small font fills a line of ten rows.
-constexpr FontDesign kFigures{{"timB18"}, 4, 22};
+constexpr FontDesign kFigures{{kSerifBold11.name, 0, 1}, 5, 22};
 constexpr FontDesign kPrompt{kSansBold11, 3, 18, 1};
 constexpr FontDesign kSmall{kSans8, 0, 10};
 
