@@ -105,13 +105,6 @@ Canvas Canvas::Turned(int quarterTurns) const {
     return turned;
 }
 
-Canvas Canvas::Resized(Size size) const {
-    return Generate(size, [&](Point p) {
-        return At({(2 * p.x + 1) * Width() / (2 * size.width),
-                   (2 * p.y + 1) * Height() / (2 * size.height)});
-    });
-}
-
 Shape Canvas::Silhouette() const {
     return Area() - Where(kClear);
 }

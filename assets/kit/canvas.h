@@ -44,8 +44,6 @@ public:
     Canvas FlippedDown() const;
     // Clockwise.
     Canvas Turned(int quarterTurns) const;
-    // By the nearest pixel.
-    Canvas Resized(Size size) const;
 
     // The pixels that are not clear, and those of one colour.
     Shape Silhouette() const;

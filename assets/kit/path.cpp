@@ -172,14 +172,10 @@ Path Line(Vec from, Vec to) {
     return Path().MoveTo(from).LineTo(to);
 }
 
-Path Polyline(const std::vector<Vec>& points) {
-    Path path;
-    for (const Vec point : points) path.LineTo(point);
-    return path;
-}
-
 Path Polygon(const std::vector<Vec>& corners) {
-    return Polyline(corners).Close();
+    Path path;
+    for (const Vec corner : corners) path.LineTo(corner);
+    return path.Close();
 }
 
 Path Box(Vec topLeft, Vec bottomRight, double cornerRadius) {

@@ -71,7 +71,6 @@ private:
 Path operator+(Path first, const Path& second);
 
 Path Line(Vec from, Vec to);
-Path Polyline(const std::vector<Vec>& points);
 Path Polygon(const std::vector<Vec>& corners);
 Path Box(Vec topLeft, Vec bottomRight, double cornerRadius = 0);
 Path RoundRect(RECT area, double cornerRadius);

@@ -12,13 +12,10 @@ namespace tarrowyn::assets {
 // Outline faces, by their file names in fonts-urw-base35.
 inline constexpr std::string_view kSerifFace = "C059-Bold";
 inline constexpr std::string_view kSerifItalicFace = "C059-BdIta";
-inline constexpr std::string_view kBookFace = "P052-Bold";
 inline constexpr std::string_view kPosterFace = "URWBookman-Demi";
 inline constexpr std::string_view kPosterItalicFace = "URWBookman-DemiItalic";
 inline constexpr std::string_view kSansFace = "NimbusSans-Bold";
-inline constexpr std::string_view kNarrowFace = "NimbusSansNarrow-Bold";
 inline constexpr std::string_view kRoundFace = "URWGothic-Demi";
-inline constexpr std::string_view kScriptFace = "Z003-MediumItalic";
 
 // A bitmap font by its file name in xfonts-75dpi, or an outline face hinted to `size` pixels.
 // Below some 18 pixels the bitmap fonts are far better.
@@ -32,13 +29,11 @@ struct Typeface {
 // The number is the height of the capitals.
 inline constexpr Typeface kSans6{"helvR08"};
 inline constexpr Typeface kSans8{"helvR10"};
-inline constexpr Typeface kSans9{"helvR12"};
 inline constexpr Typeface kSansBold6{"helvB08"};
 inline constexpr Typeface kSansBold8{"helvB10"};
 inline constexpr Typeface kSansBold9{"helvB12"};
 inline constexpr Typeface kSansBold11{"helvB14"};
 inline constexpr Typeface kSansBold14{"helvB18"};
-inline constexpr Typeface kSansBold19{"helvB24"};
 inline constexpr Typeface kSerifBold8{"ncenB10"};
 inline constexpr Typeface kSerifBold9{"ncenB12"};
 inline constexpr Typeface kSerifBold11{"ncenB14"};

@@ -91,9 +91,4 @@ std::vector<Canvas> ButtonSheet(const std::vector<LabelledButton>& buttons) {
     return sheet;
 }
 
-void DrawButtonUp(Canvas& table, const LabelledButton& labelled) {
-    const RECT area = labelled.button.area;
-    table.Draw(ButtonImage(area.Extent(), labelled.label), area.TopLeft());
-}
-
 }  // namespace tarrowyn::assets

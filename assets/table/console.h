@@ -25,7 +25,5 @@ struct LabelledButton {
 
 // Each button up and pressed, at the image numbers that it names.
 std::vector<Canvas> ButtonSheet(const std::vector<LabelledButton>& buttons);
-// For a button that is part of the picture.
-void DrawButtonUp(Canvas& table, const LabelledButton& labelled);
 
 }  // namespace tarrowyn::assets
