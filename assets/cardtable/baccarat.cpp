@@ -117,8 +117,8 @@ Canvas BaccaratTable() {
                 {tie, commission, "Other bets lose on a tie"});
     PrintOnFelt(table, Text("COMMISSION", kSansBold8, {417, 60}), kCream);
 
-    DrawCrest(table, {54, 190});
-    DrawCrest(table, {586, 190});
+    DrawCrest(table, {54, 228}, kGold);
+    DrawCrest(table, {586, 228}, kGold);
     DrawHandPlace(table, kPlayerHand, "PLAYER", kCream, {158, 116});
     DrawHandPlace(table, kBankerHand, "BANKER", kGold, {490, 116});
     for (int seat = 0; seat < kSeats; ++seat) {

@@ -20,14 +20,9 @@ double RadiusAt(double row) {
     return row - kTableCentre.y;
 }
 
-Shape Inscription(std::string_view text, Typeface font, int tracking, int row) {
-    font.tracking = tracking;
-    return CurvedText(text, font, kTableCentre, RadiusAt(row));
-}
-
 // Each seat has a suit of its own, woven into the cloth.
 void DrawSpot(Canvas& table, const BETREGION& region) {
-    DrawBettingSpot(table, RoundRect(region.area, 24));
+    DrawBettingSpot(table, RoundRect(region.area, 18));
     const Vec middle = Middle(region.area);
     const auto suit = static_cast<Suit>(region.owner + 1);
     table.Fill(PipOutline(suit).Scaled(1.4).Moved(middle + Vec{0, 8}), kFelt);
@@ -35,23 +30,26 @@ void DrawSpot(Canvas& table, const BETREGION& region) {
     table.Fill(Text("BET", {kSerifBold9.name, 0, 2}, label, Align::Centre), kGold);
 }
 
-void DrawInsuranceBand(Canvas& table) {
-    constexpr int kRow = 346;
-    const double radius = RadiusAt(kRow);
-    const Shape band = Stroke(Arc(kTableCentre, {radius, radius}, 79.5, 100.5), 23);
+// Below the cards, where it can be read while it matters.
+void DrawRulesBand(Canvas& table) {
+    const double radius = RadiusAt(347);
+    const Shape band = Stroke(Arc(kTableCentre, {radius, radius}, 78, 102), 23);
     table.Fill(band, kFeltShade);
     table.Fill(Border(band), kGold);
     static_assert(kInsuranceReturn == 2);
-    table.Fill(Inscription("INSURANCE PAYS EVEN MONEY", kSerifBold11, 3, kRow), kCream);
+    const std::string rules = "Dealer stands on all " + std::to_string(kDealerStandsOn) +
+                              "s   \xB7   Insurance pays even money";
+    table.Fill(CurvedText(rules, {kSerifItalic11.name, 0, 1}, kTableCentre, radius - 1), kCream);
 }
 
-void DrawTitle(Canvas& table) {
-    constexpr int kRow = 272;
+void DrawTitles(Canvas& table) {
+    // The dealer's cards cover the medal; the wreath that shows beside them is only woven in.
+    DrawCrest(table, {320, 90}, kFeltShade);
+    PrintOnFelt(table, CurvedText("CASINO  TARROWYN", {kSerifBold11.name, 0, 5}, kTableCentre,
+                                  RadiusAt(151)));
     DrawGiltLettering(table,
-                      ArcLettering("BLACKJACK", {kSerifFace, 32, 5}, kTableCentre, RadiusAt(kRow)));
-    const std::string rule = "Dealer must draw to " + std::to_string(kDealerStandsOn - 1) +
-                             " and stand on all " + std::to_string(kDealerStandsOn) + "s";
-    table.Fill(Inscription(rule, kSerifItalic11, 1, kRow + 39), kCream);
+                      ArcLettering("BLACKJACK", {kSerifFace, 32, 5}, kTableCentre, RadiusAt(280)));
+    DrawFlourish(table, {320, 315}, 70);
 }
 
 Canvas BlackjackTable() {
@@ -59,11 +57,8 @@ Canvas BlackjackTable() {
     DrawPlacard(table, {90, 18, 228, 78}, "HOUSE  RULES",
                 {"Double on any two cards", "Split any pair, once", "Dealer's blackjack wins"});
     for (const BETREGION& region : BettingRegion) DrawSpot(table, region);
-    DrawCrest(table, {320, 88});
-    PrintOnFelt(table, CurvedText("CASINO  TARROWYN", {kSerifBold14.name, 0, 3}, kTableCentre,
-                                  RadiusAt(146)));
-    DrawTitle(table);
-    DrawInsuranceBand(table);
+    DrawTitles(table);
+    DrawRulesBand(table);
     return table;
 }
 

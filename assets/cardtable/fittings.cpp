@@ -43,7 +43,7 @@ void DrawGiltLettering(Canvas& table, const Shape& letters) {
     table.Bevel(letters, kCream, kOrange);
 }
 
-void DrawCrest(Canvas& table, Vec centre) {
+void DrawCrest(Canvas& table, Vec centre, Pixel wreath) {
     constexpr double kWreathRadius = 36;
     const Path leaf("M 0 0 Q 4.5 -5 0 -12 Q -4.5 -5 0 0 Z");
     Path leaves;
@@ -53,7 +53,7 @@ void DrawCrest(Canvas& table, Vec centre) {
             leaves += leaf.Rotated(degrees + 180 + splay).Moved(stalk);
     }
     const Path stem = Arc(centre, {kWreathRadius, kWreathRadius}, 80, 250);
-    table.Fill(Stroke(stem + stem.Mirrored(centre.x)) | leaves | leaves.Mirrored(centre.x), kGold);
+    table.Fill(Stroke(stem + stem.Mirrored(centre.x)) | leaves | leaves.Mirrored(centre.x), wreath);
 
     const Shape medal = Circle(centre, 25);
     table.Fill(medal, kFeltShade);

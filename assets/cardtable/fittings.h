@@ -20,7 +20,7 @@ void DrawPlacard(Canvas& table, RECT area, std::string_view heading,
 // Large letters in raised gold.
 void DrawGiltLettering(Canvas& table, const Shape& letters);
 // The house's monogram in a laurel wreath, some 90 pixels across.
-void DrawCrest(Canvas& table, Vec centre);
+void DrawCrest(Canvas& table, Vec centre, Pixel wreath);
 
 // `ownLabels` are for the buttons that follow Change.
 std::vector<Canvas> CardTableButtons(std::span<const Button> buttons,

@@ -22,7 +22,7 @@ constexpr std::array<TickChoice, kMaxDecks> DeckChoices(int top) {
     return choices;
 }
 
-inline constexpr std::string_view kDecksCaption = "Decks in the shoe";
+inline constexpr std::string_view kDecksCaption = "Decks";
 
 constexpr LimitBoxes BetLimits(RECT maximumBetRect, RECT minimumBetRect, Money highestMaximum) {
     constexpr Money kHighestMinimum = 500;
