@@ -11,6 +11,7 @@ namespace tarrowyn::assets {
 namespace {
 
 constexpr int kMiddle = kTableScreen.width / 2;
+constexpr int kLineHeight = 12;
 
 // The far side of the table is rounded, with the floor showing beyond it.
 void DrawFarRail(Canvas& table) {
@@ -74,8 +75,7 @@ void DrawRanking(Canvas& table) {
     constexpr std::array<std::string_view, 9> kHands{
         "Royal flush", "Straight flush",  "Four of a kind", "Full house", "Flush",
         "Straight",    "Three of a kind", "Two pair",       "One pair"};
-    constexpr RECT kPanel{72, 44, 164, 164};
-    constexpr int kLineHeight = 12;
+    constexpr RECT kPanel{70, 44, 162, 164};
     DrawPanel(table, kPanel);
     int row = kPanel.top + 8;
     for (const std::string_view hand : kHands) {
@@ -89,10 +89,16 @@ void DrawPot(Canvas& table) {
     const Shape well = RoundRect(pot, pot.Height() / 2.0);
     table.Fill(well, kFeltShade);
     table.Fill(Border(well, 3), Brass(pot.top, pot.bottom));
-    table.Fill(Lettering("POT", {kSerifFace, 26, 3}, Middle(pot) - Vec{0, 12}), kFelt);
-    const Point below = pot.Centre() + Point{0, 14};
-    table.Fill(Text("Left click takes a chip", kSans8, below, Align::Centre), kGold);
-    table.Fill(Text("Right click here to bet", kSans8, below + Point{0, 12}, Align::Centre), kGold);
+    table.Fill(Lettering("POT", {kSerifFace, 32, 4}, Middle(pot)), kFelt);
+}
+
+// Below the deck, where no chip can cover it.
+void DrawBettingHint(Canvas& table) {
+    const Point first = poker::DealingDeck + Point{kCardSize.width / 2 + 3, kCardSize.height + 13};
+    table.Fill(
+        Text("Left-click your chips,", kSans8, first, Align::Centre) |
+            Text("right-click the pot", kSans8, first + Point{0, kLineHeight}, Align::Centre),
+        kCream);
 }
 
 // The dealer calls the seats by number.
@@ -118,6 +124,7 @@ Canvas PokerTable(const poker::Variant& variant, std::string_view title, std::st
     DrawDeal(table, variant, motto);
     DrawRanking(table);
     DrawPot(table);
+    DrawBettingHint(table);
     for (int who = 0; who < kSeats; ++who) DrawSeat(table, who);
     CastShadow(table, RoundRect(RectAt(poker::DealingDeck, kCardSize), 5), {7, 4});
     return table;

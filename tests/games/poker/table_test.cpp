@@ -37,10 +37,12 @@ std::vector<Color> PixelsOf(RECT area) {
 std::string FacesOf(int who) {
     std::string faces;
     for (int slot = 0; slot < player[who].nrcards; ++slot) {
-        const Color paper = getapixel(CardLocation(who, slot) + Point{8, kCardSize.height / 2});
-        const auto strip = PixelsOf(RectAt(CardLocation(who, slot), {kCardSpacing, 96}));
-        const bool mostlyWhite = std::ranges::count(strip, kWhite) > std::ssize(strip) * 2 / 3;
-        faces += paper == kMarkedCard ? 'M' : mostlyWhite ? 'U' : 'D';
+        const auto strip =
+            PixelsOf(RectAt(CardLocation(who, slot), {kCardSpacing, kCardSize.height}));
+        const auto mostly = [&](Color color) {
+            return std::ranges::count(strip, color) > std::ssize(strip) * 3 / 5;
+        };
+        faces += mostly(kMarkedCard) ? 'M' : mostly(kWhite) ? 'U' : 'D';
     }
     return faces;
 }
