@@ -56,6 +56,7 @@ struct HandRank {
     // Highest first.
     std::array<int, kHandCards> values{};
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the implied comparison with 0 for a pointer
     auto operator<=>(const HandRank&) const = default;
 };
 

@@ -3,7 +3,8 @@
 #include <random>
 #include <set>
 
-#include "games/poker/draw_rules.h"
+#include "common/display/table_sprites.h"
+#include "common/display/text.h"
 #include "tests/games/poker/poker_table.h"
 
 namespace tarrowyn::poker {
@@ -31,6 +32,10 @@ protected:
             Act(variant);
         });
         const auto game = [&] {
+            // Nobody watches, and without sprites the hands go several times as fast.
+            cardbuf = {};
+            fontbuf = {};
+            chipbuf = buttonbuf = {};
             for (int hand = 0; hand < kHands && !HasFailure(); ++hand) {
                 for (int who = 0; who < kSeats && hand % kHandsPerRefill == 0; ++who) {
                     player[who].bank = kBank;
