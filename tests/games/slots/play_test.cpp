@@ -1,0 +1,176 @@
+// Bets, wins and cash-outs: where the money goes.
+#include "common/framework/seats.h"
+#include "common/framework/table_layout.h"
+#include "games/slots/credits.h"
+#include "games/slots/reels.h"
+#include "tests/games/slots/machine_fixture.h"
+
+namespace tarrowyn::slots {
+namespace {
+
+using test::Ending;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::Not;
+
+constexpr RECT kOptionsCancel{92, 115, 160, 132};
+constexpr RECT kOptionsAccept{160, 115, 228, 132};
+
+TEST_P(EveryMachineTest, JackpotCashesEverythingOut) {
+    StorePot(5000);
+    gDenom = 5;
+    gCredits = 10;
+    BetAndStopAt(3, JackpotStop(machine_));
+    Run(machine_);
+
+    const int prize = machine_.progressive ? 5000 : machine_.payoffFacts.front().pays.back();
+    EXPECT_EQ(SavedBank(), kBank + (7 + prize) * 5);
+    EXPECT_EQ(gCredits, 0);
+    EXPECT_EQ(StoredPot() != 5000, machine_.progressive);
+
+    std::vector<std::string> sounds{"buttndwn", "buttnup", "armpull1", "sltreel1", "sltreel2"};
+    if (machine_.ReelCount() == 4) sounds.emplace_back("sltreel3");
+    sounds.insert(sounds.end(), {"sltreel2", "stoprel1", "win1", "jackpot", "coin10up", "rattle"});
+    EXPECT_THAT(script_.Sounds(), ElementsAreArray(sounds));
+}
+
+TEST_P(EveryMachineTest, ManyPlaysAccountForEveryCoin) {
+    constexpr int kPlays = 2000;
+    constexpr Money kCoin = 5;
+    constexpr Money kRich = 100000;
+    test::SeatPlayers(home_, {test::Person("Ann", kRich)});
+    StorePot(5000);
+    gDenom = kCoin;
+
+    int plays = 0;
+    Money wealth = kRich;
+    script_.WhenOutOfSteps([&] {
+        if (plays == kPlays) return;
+        const int coins = 1 + plays++ % kMaxCoins;
+        const Money pot = StoredPot();
+        if (plays % 100 == 0) CashOut();
+        Bet(coins);
+        script_.Then([&, coins, pot] {
+            const Outcome outcome = Evaluate(machine_, reelptr, coins);
+            const Money won = outcome.jackpot && machine_.progressive ? pot : outcome.winnings;
+            wealth += (won - coins) * kCoin;
+            ASSERT_EQ(player[0].bank + gCredits * kCoin, wealth) << "play " << plays;
+        });
+    });
+    Run(machine_);
+
+    EXPECT_EQ(std::ranges::count(script_.Sounds(), "stoprel1"), kPlays);
+    EXPECT_EQ(SavedBank() + gCredits * kCoin, wealth);
+    EXPECT_EQ(player[0].gameEarnings[GameNumber(GameId::SlotDF)], SavedBank() - kRich);
+}
+
+TEST_F(MachineTest, ShortMeterLeavesTheWholeBetToTheBank) {
+    gCredits = 2;
+    BetAndStopAt(3, StopThatWins(kFathomBelle, 0));
+    Run(kFathomBelle);
+    EXPECT_EQ(gCredits, 2);
+    EXPECT_EQ(SavedBank(), kBank - 3);
+    EXPECT_EQ(std::ranges::count(script_.Sounds(), "instcoin"), 3);
+}
+
+TEST_F(MachineTest, RefusedOrSlippedBetTakesNothing) {
+    test::SeatPlayers(home_, {test::Person("Ann", 2)});
+    Bet(3);
+    script_.Move(ButtonArea(kFirstBetButton + 1).Centre());
+    script_.Send("press left");
+    script_.Move(ButtonArea(kFirstBetButton).Centre());
+    script_.Send("release left");
+    Run(kFathomBelle);
+    EXPECT_EQ(SavedBank(), 2);
+    EXPECT_THAT(script_.Sounds(), ElementsAre("buttndwn", "buttnup", "buttndwn"));
+}
+
+TEST_F(MachineTest, ShowerSoundsFollowTheNumberOfCoins) {
+    const std::vector<std::pair<Money, std::vector<std::string>>> cases{
+        {4, {"1coin"}},
+        {5, {"coin5_10"}},
+        {10, {"coin5_10", "rattle"}},
+        {11, {"coin10up", "rattle"}},
+    };
+    for (const auto& row : cases) {
+        script_.Then([&] { gCredits = row.first + 3; });
+        BetAndStopAt(3, StopThatWins(kFathomBelle, 0));
+        CashOut();
+        script_.Then([&] {
+            const std::vector<std::string> sounds = script_.TakeSounds();
+            const auto buttonUp = std::find(sounds.rbegin(), sounds.rend(), "buttnup");
+            EXPECT_EQ(std::vector(buttonUp.base(), sounds.end()), row.second);
+        });
+    }
+    Run(kFathomBelle);
+    EXPECT_EQ(player[0].bank, kBank + 4 + 5 + 10 + 11);
+}
+
+TEST_F(MachineTest, HugeCashOutSaturates) {
+    gCredits = 30'000'000;
+    gDenom = 100;
+    CashOut();
+    script_.Key("Alt-Q");
+    EXPECT_EQ(Run(kFathomBelle), Ending::Exited);
+    EXPECT_EQ(SavedBank(), std::numeric_limits<Money>::max());
+}
+
+TEST_F(MachineTest, CoinChangesValueOnlyWithAnEmptyMeter) {
+    const auto choose = [&](int choice, RECT button, Money expected) {
+        script_.Click(ButtonArea(kOptionsButton));
+        script_.Click(kCoinValues[choice].topLeft + Point{8, 8});
+        script_.Click(button);
+        script_.Then([=] { EXPECT_EQ(gDenom, expected); });
+    };
+    Bytes prompt;
+    gCredits = 4;
+    script_.Then([&] { prompt = PixelsOf(SCNmsgTextArea); });
+    choose(0, kOptionsAccept, 1);
+    script_.Then([&] { EXPECT_EQ(PixelsOf(SCNmsgTextArea), prompt); });
+    choose(2, kOptionsAccept, 1);
+    script_.Then([&] { EXPECT_NE(PixelsOf(SCNmsgTextArea), prompt); });
+    CashOut();
+    choose(3, kOptionsCancel, 1);
+    choose(2, kOptionsAccept, 25);
+    BetAndStopAt(2, StopThatWins(kFathomBelle, 0));
+    Run(kFathomBelle);
+    EXPECT_EQ(SavedBank(), kBank + 4 - 2 * 25);
+}
+
+TEST_F(MachineTest, LastTournamentPlayCashesOutAndRenewsAWonPot) {
+    constexpr int kCounter = 1;
+    test::Guest ann = test::Person("Ann", kBank);
+    ann.record->tourGames[kCounter] = 18;
+    test::SeatPlayers(home_, {ann}, Tournament::Slots);
+    StorePot(123);
+
+    script_.Click(ButtonArea(kOptionsButton));
+    BetAndStopAt(3, StopThatWins(kWyrnsHoard, 40));
+    script_.Then([&] {
+        EXPECT_THAT(script_.Modes(), Not(Contains("320x200")));
+        EXPECT_EQ(gCredits, 40);
+    });
+    BetAndStopAt(3, JackpotStop(kWyrnsHoard));
+    script_.Key("Alt-Q");
+    Run(kWyrnsHoard);
+
+    EXPECT_EQ(test::SavedPlayer(home_, "Ann.SLT").bank, kBank - 6 + 40 + 123);
+    EXPECT_GE(StoredPot(), 4000);
+}
+
+TEST_F(MachineTest, TournamentQuotaEmptiesTheMeter) {
+    constexpr int kCounter = 1;
+    test::Guest ann = test::Person("Ann", kBank);
+    ann.record->tourGames[kCounter] = 19;
+    test::SeatPlayers(home_, {ann}, Tournament::Slots);
+    BetAndStopAt(3, StopThatWins(kWyrnsHoard, 40));
+    Run(kWyrnsHoard);
+
+    const PlayerStuff saved = test::SavedPlayer(home_, "Ann.SLT");
+    EXPECT_EQ(saved.bank, kBank - 3 + 40);
+    EXPECT_EQ(saved.tourGames[kCounter], 20);
+}
+
+}  // namespace
+}  // namespace tarrowyn::slots
