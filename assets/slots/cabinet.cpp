@@ -45,8 +45,8 @@ void DrawFloor(Canvas& cabinet) {
 void DrawBody(Canvas& cabinet, const Theme& theme) {
     const auto [shade, body, light] = theme.body;
     cabinet.Fill(kBody, LinearRamp({kBody.left, 0}, {kBody.right, 0},
-                                   {shade, body, light, body, body, body, body, body, body, body, body, body, body, body, body,
-                                    shade, shade},
+                                   {shade, body, light, body, body, body, body, body, body, body,
+                                    body, body, body, body, body, shade, shade},
                                    Grain::Checker));
     for (const int left : {kBody.left, kBody.right - kPillarWidth}) {
         cabinet.FillOutlined(RECT{left, kBody.top, left + kPillarWidth, kBody.bottom},
