@@ -55,8 +55,8 @@ inline constexpr int kFirstCharacterImage = kPersonImage + 1;
 inline constexpr RECT kSignArea{47, 1, 273, 35};
 inline constexpr RECT kHintArea{0, 129, 320, 140};
 inline constexpr RECT kQuitArea{279, 184, 317, 198};
-inline constexpr RECT kNoticeArea{40, 62, 280, 132};
-inline constexpr Button kNoticeButton{{130, 107, 190, 124}, kNoticeButtonImage};
+inline constexpr RECT kNoticeArea{40, 46, 280, 116};
+inline constexpr Button kNoticeButton{{130, 90, 190, 107}, kNoticeButtonImage};
 
 constexpr RECT GameArea(int game) {
     if (game < kTableGames) return RectAt({2 + 53 * game, 37}, {51, 45});

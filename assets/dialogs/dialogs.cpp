@@ -45,7 +45,7 @@ void MakeMenu(Output& output) {
     constexpr RECT kPanel{69, 0, 251, 198};
     Painting picture = Salon();
     DrawPanel(picture, kPanel, 5);
-    DrawTitle(picture, "Casino Tarrowyn", {kPanel.left, 6, kPanel.right, 21});
+    DrawTitle(picture, "Casino Tarrowyn", {kPanel.left, 5, kPanel.right, 21});
     for (const Button& button : MenuButtons) CastShadow(picture, button.area, 1);
     DrawLabel(picture, TextIn("Your bank is saved when you leave", kSans6, {74, 180, 246, 192}),
               kFadedText);

@@ -26,7 +26,8 @@ void DrawTile(Painting& picture, int game) {
                  inside.TopLeft());
     picture.Fill(plate.MovedBy({0, -1}), kInk);
     picture.Fill(plate, TopToBottom(plate, {0xFFF8E0, 0xE8D4A0}));
-    picture.Fill(TextIn(kGames.at(game).title, kSans6, plate), kInk);
+    const Typeface typeface{.name = kSans6.name, .tracking = game < kTableGames ? 0 : 1};
+    picture.Fill(TextIn(kGames.at(game).title, typeface, plate), kInk);
 }
 
 Painting LobbyPicture() {

@@ -88,7 +88,7 @@ void MakeOptionsPicture(Output& output, const OptionsScreen& screen) {
     Painting picture = Salon();
     DrawPanel(picture, panel, kFrame);
     DrawTitle(picture, std::string(screen.title) + " Options",
-              {cloth.left, cloth.top, cloth.right, captionsTop});
+              {cloth.left, cloth.top, cloth.right, captionsTop - 2});
     for (const TickGroup& group : screen.tickGroups) DrawTickGroup(picture, group);
     if (screen.limits) {
         DrawBoxCaption(picture, screen.limits->upper);

@@ -14,7 +14,7 @@ namespace {
 constexpr int kWidth = kDialogScreen.width;
 constexpr int kHeight = kDialogScreen.height;
 constexpr int kTieBackRow = 96;
-// The most that the 16-bit offsets of a sheet can reach. A picture is read as it comes.
+// The most that the 16-bit offsets of a sheet can reach.
 constexpr std::size_t kSheetLimit = 65535;
 
 void DrawWallpaper(Painting& wall) {

@@ -94,7 +94,8 @@ void DrawRule(Painting& painting, int left, int right, int y) {
     const Tint faded(kPaleGold, 0);
     painting.Fill(RECT{left, y, right, y + 1},
                   Gradient(Along({left, y}, {right, y}), {faded, kPaleGold, kPaleGold, faded}));
-    painting.Fill(Shape(Star({(left + right) / 2 + 0.5, y + 0.5}, 2, 2.5, 3.5)), kPaleGold);
+    const int middle = (left + right) / 2;
+    painting.Fill(Shape(Star({middle + 0.5, y + 0.5}, 2, 2.5, 3.5)), kPaleGold);
 }
 
 void DrawGilt(Painting& painting, const Path& lettering) {
@@ -106,7 +107,9 @@ void DrawGilt(Painting& painting, const Path& lettering) {
 }
 
 void DrawTitle(Painting& painting, std::string_view title, RECT area) {
-    const bool fitsLarge = TextWidth(title, kSerifBold11) <= area.Width();
+    constexpr int kLargeHeight = 16;
+    const bool fitsLarge =
+        area.Height() >= kLargeHeight && TextWidth(title, kSerifBold11) <= area.Width();
     const Shape text = TextIn(title, fitsLarge ? kSerifBold11 : kSerifBold9, area);
     painting.Fill(text.Grown(1) | text.Moved({1, 2}), Shade(0.55));
     painting.Fill(text, TopToBottom(text.Bounds(), {0xFFFCE0, 0xFCE080, 0xE0A830}));
