@@ -6,6 +6,7 @@
 #include "assets/dialogs/options_picture.h"
 #include "assets/kit/save.h"
 #include "assets/kit/text.h"
+#include "assets/table/console.h"
 #include "assets/table/furniture.h"
 #include "games/blackjack/layout.h"
 #include "games/blackjack/options.h"
@@ -59,6 +60,10 @@ Canvas BlackjackTable() {
     for (const BETREGION& region : BettingRegion) DrawSpot(table, region);
     DrawTitles(table);
     DrawRulesBand(table);
+
+    // Shows while a tournament has taken the button away.
+    const RECT options = bjButtons[kOptionsButton - 1].area;
+    table.Draw(ButtonImage(options.Extent(), "Options", ButtonLook::Greyed), options.TopLeft());
     return table;
 }
 

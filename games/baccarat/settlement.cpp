@@ -21,11 +21,13 @@ constexpr std::string_view kCollectingVigorish = "Collecting Vigorish";
 
 void TakeLosingBets(int who, Spot winner) {
     for (const Spot spot : kSpots) {
-        if (spot != winner) ClearStackData(who, BetPileOf(spot));
+        const int pile = BetPileOf(spot);
+        if (spot == winner || player[who].chips[pile].wager == 0) continue;
+        ClearStackData(who, pile);
+        DrawStackOfChips(who, pile);
+        // The middle seats' Tie piles repaint the cards' bottom edge.
+        if (spot == Spot::Tie) UpdateCards();
     }
-    DrawBetChips(who);
-    // The middle seats' Tie piles repaint the cards' bottom edge.
-    UpdateCards();
 }
 
 bool OwesADollar(const PlayerStuff& seat) {
