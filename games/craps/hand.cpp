@@ -19,7 +19,7 @@ void CRPickUpChip(int who, int stack) {
     if (chipsInStack == 0 || std::ssize(ChipsHeld()) == kMaxChipsHeld) return;
     HoldChip(stack);
     --chipsInStack;
-    CRDrawPlayerChips(who);
+    CRDrawStack(who, stack);
     StartEffect(Effect::PickUpChip, Wait::Yes);
     ShowHandWager(who);
 }

@@ -73,13 +73,15 @@ void CRReStackChips(int who) {
     }
 }
 
-void CRDrawPlayerChips(int who) {
-    for (int stack = 0; stack < kRackStacks; ++stack) {
-        ClearRect(StackArea(who, stack));
-        for (int position = 0; position < player[who].chips[stack].chipAmount; ++position) {
-            DrawChip(RackChipSpot(who, stack, position), playerChipStyles[who][stack][position]);
-        }
+void CRDrawStack(int who, int stack) {
+    ClearRect(StackArea(who, stack));
+    for (int position = 0; position < player[who].chips[stack].chipAmount; ++position) {
+        DrawChip(RackChipSpot(who, stack, position), playerChipStyles[who][stack][position]);
     }
+}
+
+void CRDrawPlayerChips(int who) {
+    for (int stack = 0; stack < kRackStacks; ++stack) CRDrawStack(who, stack);
 }
 
 void CRHandleChangeButton(int who) {

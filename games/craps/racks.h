@@ -15,6 +15,7 @@ void InitChipLocations();
 
 // Makes the stacks picture the bank, small chips first. It draws nothing.
 void CRReStackChips(int who);
+void CRDrawStack(int who, int stack);
 void CRDrawPlayerChips(int who);
 // Empties the hand, and restacks and shows the bank.
 void CRHandleChangeButton(int who);

@@ -55,13 +55,13 @@ TEST_F(CrapsGame, EveryDollarIsAccountedForOnEachOf2000Rolls) {
     for (int roll = 0; roll < 2000; ++roll) {
         std::array<Bets, kSeats> bets;
         const int point = passPoint;
-        for (int i = 0; i < 4; ++i) {
-            const std::vector<Chip> hand(1 + whim() % 4, whim() % 2 == 0 ? One : Five);
-            const int line = point == kNoPoint ? kPass : kCome;
-            const std::array regions{line, line - 2, static_cast<int>(whim() % kRegions)};
-            Bet(script, hand, regions[std::min(i, 2)], kAnn);
-        }
-        ClickButton(script, kChangeButton);
+        const std::array flatBets =
+            point == kNoPoint ? std::array{kPass, kDontPass} : std::array{kCome, kDontCome};
+        Bet(script, {Five}, flatBets[whim() % 2], kAnn);
+        const int anywhere = roll % kRegions;
+        const std::vector<Chip> hand(anywhere == kHornBets ? 4 : 1, whim() % 2 == 0 ? One : Five);
+        Bet(script, hand, anywhere, kAnn);
+        if (roll % 10 == 0) ClickButton(script, kChangeButton);
         script.Then([&] {
             for (int who = 0; who < kSeats; ++who) {
                 EXPECT_EQ(Wealth(who), wealth[who]) << "betting changed seat " << who;
