@@ -184,7 +184,7 @@ std::int64_t GainOf(const PlayerStuff& seat) {
     return returned - 100 * seat.wager;
 }
 
-TEST_F(Baccarat, EveryCentOf2000HandsIsAccountedFor) {
+TEST_F(Baccarat, EveryCentOfALongSessionIsAccountedFor) {
     constexpr Money kBank = 1000000;
     Seat(kBank, {kBank, kBank, kBank});
     std::array<std::int64_t, kSeats> cents{};
@@ -204,10 +204,10 @@ TEST_F(Baccarat, EveryCentOf2000HandsIsAccountedFor) {
             EXPECT_LT(seat.vigorish, 100);
             EXPECT_EQ(100 * seat.bank - seat.vigorish, cents[who]) << "seat " << who;
         }
-        if (++hands < 2000 && !HasFailure()) Press(kContinueButton);
+        if (++hands < kLongSession && !HasFailure()) Press(kContinueButton);
     });
     Play();
-    EXPECT_EQ(hands, 2000);
+    EXPECT_EQ(hands, kLongSession);
 }
 
 }  // namespace

@@ -240,7 +240,7 @@ private:
     std::minstd_rand dice_;
 };
 
-TEST_F(BlackjackRun, EveryDollarOf2000HandsIsAccountedFor) {
+TEST_F(BlackjackRun, EveryDollarOfALongSessionIsAccountedFor) {
     std::array<Money, kSeats> banks{};
     banks.fill(1000000);
     Seat(banks[0], {banks[1], banks[2], banks[3]});
@@ -253,10 +253,10 @@ TEST_F(BlackjackRun, EveryDollarOf2000HandsIsAccountedFor) {
             EXPECT_TRUE(player[who].ok);
             EXPECT_EQ(player[who].bank, banks[who]) << "seat " << who << ", hand " << hands;
         }
-        return ++hands < 2000 && !HasFailure();
+        return ++hands < kLongSession && !HasFailure();
     });
-    EXPECT_EQ(hands, 2000);
-    EXPECT_GT(splits, 50);
+    EXPECT_EQ(hands, kLongSession);
+    EXPECT_GT(splits, hands / 40);
     EXPECT_EQ(Saved().gameEarnings[GameNumber(GameId::Blackjack)], banks[0] - 1000000);
 }
 

@@ -14,6 +14,8 @@
 
 namespace tarrowyn::test {
 
+const int kLongSession = TARROWYN_LONG_SESSION;
+
 std::vector<int> Cards(std::string_view ranks) {
     constexpr std::string_view kRankLetters = "A23456789TJQK";
     std::vector<int> cards;

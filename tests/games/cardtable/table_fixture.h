@@ -13,6 +13,9 @@
 
 namespace tarrowyn::test {
 
+// The hands of a long session.
+extern const int kLongSession;
+
 // Cards by their ranks, as in "A 8 T K", in changing suits.
 std::vector<int> Cards(std::string_view ranks);
 
