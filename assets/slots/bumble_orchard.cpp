@@ -88,6 +88,7 @@ void Flower(const Pen& pen, Tones petals, Pixel outline) {
 
 // It pays nothing, and so is pale.
 void Blossom(const Pen& pen) {
+    for (const int angle : {95, 310}) Leaf(pen.At(Polar(8, angle), 1, angle));
     Flower(pen, {kCream, kWhite, kWhite}, kSlate);
 }
 
@@ -156,7 +157,8 @@ void Backdrop(Canvas& glass) {
     for (int row = 0; row * 30 < glass.Height() + kCell; ++row) {
         for (int x = row % 2 * 18; x < glass.Width() + kCell; x += 36) {
             const Shape cell = Star({x, row * 30}, 3, kCell - 2, kCell - 2);
-            Pen(glass).Shade(cell, Noise({x, row}) > 0.35 ? Tones{kWood, kOrange, kGold} : kStraw);
+            Pen(glass).Shade(cell, Noise({x, row}) > 0.3 ? Tones{kBark, kWood, kOrange}
+                                                         : Tones{kWood, kOrange, kGold});
         }
     }
 }
@@ -194,7 +196,7 @@ void Belly(Canvas& glass) {
 Theme BumbleOrchardTheme() {
     return {.machine = &slots::kBumbleOrchard,
             .colors = {0x482410, 0x186428, 0x64B030, 0x7838A8},
-            .body = {kBlack, kHedge, kGrass},
+            .body = {kBark, kHedge, kGrass},
             .trim = kStraw,
             .symbols = {Bee, Skep, Apple, Plum, Cherries, Blossom},
             .sign = Sign,

@@ -75,10 +75,9 @@ void Crater(const Pen& pen, Vec centre, Vec radii) {
 
 // It pays nothing, and so is drab.
 void Moon(const Pen& pen) {
-    pen.Solid(pen.Area(Circle({}, 16)), kSteel);
-    Crater(pen, {-6, -5}, {4, 4});
-    Crater(pen, {6, -7}, {2.5, 2.5});
-    Crater(pen, {2, 5}, {3.2, 3.2});
+    pen.Solid(pen.Area(Circle({2, 0}, 19)) - pen.Area(Circle({12, -6}, 16)), kSteel);
+    pen.Dot({-10, -4}, 2.6, kSlate);
+    pen.Dot({-7, 7}, 1.8, kSlate);
 }
 
 void Space(Canvas& glass, int seed) {

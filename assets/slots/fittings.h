@@ -1,4 +1,4 @@
-// Metalwork that the parts of a cabinet share.
+// Metalwork, colours and labels that the parts of a cabinet share.
 #pragma once
 
 #include "assets/slots/pen.h"
@@ -8,6 +8,7 @@ namespace tarrowyn::assets {
 // Each pay line has a colour, which the button that plays up to it shares.
 inline constexpr std::array<Tones, 3> kLineTones{
     {kScarlet, {kBlack, kBlue, kSky}, {kSlate, kBrightGreen, kWhite}}};
+inline constexpr std::array<std::string_view, 3> kCoinLabels{"1 COIN", "2 COINS", "3 COINS"};
 
 // The colour of lettering on a material.
 constexpr Pixel InkOn(Tones tones) {

@@ -30,7 +30,10 @@ Canvas DrawArm(int frame) {
     drawDrum({25, kPivot.y - 24, 52, kPivot.y + 24});
     arm.FillOutlined(Stroke(Line(kPivot, {kPivot.x, knob.y}), 10),
                      Polished(kSteel, {kPivot.x - 5, 0}, {kPivot.x + 5, 0}), kBlack);
-    Pen(arm).Ball({kPivot.x, knob.y}, knob.radius, kScarlet);
+    const Vec centre{kPivot.x, knob.y};
+    const Shape ball = Circle(centre, knob.radius);
+    Pen(arm).Ball(centre, knob.radius, {kRed, kRed, kOrange});
+    arm.Fill(ball - ball.Moved({-4, -5}), Dither(kRed, kBlack));
     return arm;
 }
 

@@ -17,7 +17,6 @@ constexpr double kSymbolUnits = 60;
 
 // The figures for each number of coins have the colour of that coin's heading.
 constexpr std::array<Pixel, kMaxCoins> kCoinColors{kWhite, kSky, kGold};
-constexpr std::array<std::string_view, kMaxCoins> kCoinHeadings{"1 COIN", "2 COINS", "3 COINS"};
 
 RECT Column(RECT area, int column, int columns) {
     return {area.left + area.Width() * column / columns, area.top,
@@ -48,7 +47,7 @@ void DrawSymbols(Canvas& canvas, const Theme& theme, const slots::PayRow& row, R
 
 void DrawHeadings(Canvas& canvas, RECT area) {
     for (int coin = 0; coin < kMaxCoins; ++coin) {
-        canvas.Fill(TextIn(kCoinHeadings[coin], kSans6, Column(area, coin, kMaxCoins)),
+        canvas.Fill(TextIn(kCoinLabels[coin], kSansBold6, Column(area, coin, kMaxCoins)),
                     kCoinColors[coin]);
     }
 }
@@ -66,7 +65,7 @@ void DrawJackpotRow(Canvas& canvas, const Theme& theme, RECT area) {
     const RECT figures{headings.left, headings.bottom - 2, headings.right, area.bottom};
     for (int coin = 0; coin < kMaxCoins; ++coin) {
         const bool jackpot = coin == kMaxCoins - 1;
-        const std::string heading = std::string(kCoinHeadings[coin]) + (jackpot ? " JACKPOT" : "");
+        const std::string heading = std::string(kCoinLabels[coin]) + (jackpot ? " JACKPOT" : "");
         const std::string pay =
             jackpot && machine.progressive ? "POT" : std::to_string(row.pays[coin]);
         canvas.Fill(TextIn(heading, kSansBold6, Column(headings, coin, kMaxCoins)),

@@ -14,7 +14,6 @@ using slots::kMaxCoins;
 using slots::kSymbolSize;
 using slots::Machine;
 
-constexpr std::array<std::string_view, kMaxCoins> kLampTexts{"1 COIN", "2 COINS", "3 COINS"};
 constexpr int kReelFrameWidth = 9;
 
 RECT InPlay(RECT area) {
@@ -90,10 +89,10 @@ void DrawLamps(Canvas& cabinet, const Theme& theme, const slots::CoinLights& sid
         DrawBezel(cabinet, RoundRect(housing, 3), theme.trim, 3);
         const Shape lens = RoundRect(lamp, 5);
         cabinet.Fill(lens, machine.unlitColor);
-        cabinet.Bevel(lens, Dither(machine.unlitColor, kWhite), Dither(machine.unlitColor, kBlack));
+        cabinet.Bevel(lens, kSilver, kWood);
         cabinet.FillOutlined(
-            TextIn(kLampTexts[line], lamp.Height() > 18 ? kSansBold11 : kSansBold9, lamp), kWhite,
-            kBlack);
+            TextIn(kCoinLabels[line], lamp.Height() > 18 ? kSansBold11 : kSansBold9, lamp), kBlack,
+            kWhite);
     }
 }
 

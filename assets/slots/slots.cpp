@@ -15,9 +15,6 @@ namespace {
 
 using slots::kMaxCoins;
 
-constexpr std::array<std::string_view, kMaxCoins> kBetLabels{"PLAY 1 COIN", "PLAY 2 COINS",
-                                                             "PLAY 3 COINS"};
-
 constexpr const Button& MachineButton(int number) {
     return slots::kMachineButtons[number - 1];
 }
@@ -33,8 +30,9 @@ std::vector<Canvas> DrawButtonSheet() {
         };
         for (int coin = 0; coin < kMaxCoins; ++coin) {
             const int number = slots::kFirstBetButton + coin;
-            image(number) = DrawLampButton(MachineButton(number).area.Extent(), kBetLabels[coin],
-                                           kLineTones[coin], pressed);
+            image(number) =
+                DrawLampButton(MachineButton(number).area.Extent(),
+                               "PLAY " + std::string(kCoinLabels[coin]), kLineTones[coin], pressed);
         }
         image(slots::kUnlitCashOutButton) = DrawCashOutButton(/*lit=*/false, pressed);
         image(slots::kCashOutButton) = DrawCashOutButton(/*lit=*/true, pressed);

@@ -170,12 +170,16 @@ void Sign(Canvas& glass) {
 
 // The stones of the lair, lit from below.
 void Backdrop(Canvas& glass) {
-    const Paint glow = LinearRamp({0, 120}, {0, glass.Height() + 90}, {kDusk, kDusk, kMaroon, kRed},
-                                  Grain::Checker);
-    glass.Fill(glass.Area(), [&](Point p) {
-        const bool mortar = p.y % 20 == 0 || (p.x + p.y / 20 % 2 * 22) % 44 == 0;
-        return mortar ? Pixel{kBlack} : glow.At(p);
-    });
+    constexpr Size kStone{44, 20};
+    glass.Fill(glass.Area(), kBlack);
+    const Paint glow = LinearRamp({0, 190}, {0, glass.Height()}, {kDusk, kMaroon}, Grain::Lines);
+    for (int row = 0; row * kStone.height < glass.Height(); ++row) {
+        for (int x = -(row % 2) * kStone.width / 2; x < glass.Width(); x += kStone.width) {
+            const Shape stone = RoundRect(RectAt({x, row * kStone.height}, kStone).Inset(1), 4);
+            glass.Fill(stone, glow);
+            glass.Bevel(stone, kSlate, row * kStone.height > 280 ? kRed : kMaroon);
+        }
+    }
 }
 
 void Belly(Canvas& glass) {

@@ -92,7 +92,7 @@ void DropPayoffCoins(Money coins2drop) {
         if (frame < coins) StartCoin(coinDropData);
         background.Restore();
         DrawAndDrop(coinDropData);
-        if (frame == kFallStages - 1) StartEffect(LandingSound(coins), Wait::No);
+        if (coins > 0 && frame == kFallStages - 1) StartEffect(LandingSound(coins), Wait::No);
     });
     if (coins > kMostWithoutRattle) StartEffect(Effect::Rattle, Wait::No);
     WaitForSoundOver();

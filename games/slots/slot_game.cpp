@@ -92,7 +92,6 @@ void SlotGame::HandleJackpot() {
 }
 
 void SlotGame::HandleCashOut() {
-    if (gCredits == 0) return;
     const HiddenCursor hidden;
     ScrollTo(View::Tray);
     DropPayoffCoins(gCredits);
@@ -104,7 +103,7 @@ void SlotGame::HandleCashOut() {
 // reach the bank before it is counted.
 void SlotGame::CheckTourStanding() {
     const PlayerStuff& record = player[kSeat];
-    if (record.tournament != Tournament::Slots) return;
+    if (record.tournament != Tournament::Slots || gCredits == 0) return;
     const auto leg = LegFor(Tournament::Slots, machine_.game);
     if (leg && record.tourGames[leg->counter] >= leg->quota - 1) HandleCashOut();
 }
