@@ -18,21 +18,23 @@ function(tarrowyn_link_layers target)
   target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${group}>")
 endfunction()
 
-# tarrowyn_program(<name> SOURCES <file>... LIBRARIES <library>...)
+# tarrowyn_program(<name> SOURCES <file>... LIBRARIES <library>... [OBJECTS <object library>...])
 #
 # Builds bin/<name> for players and, from the same objects, headless/<name> for tests.
 function(tarrowyn_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES;OBJECTS")
   add_library(${name}_objects OBJECT ${ARG_SOURCES})
 
-  add_executable(${name} $<TARGET_OBJECTS:${name}_objects>)
+  add_executable(${name})
+  target_link_libraries(${name} PRIVATE ${name}_objects ${ARG_OBJECTS})
   tarrowyn_link_layers(${name} HOST sdl_host LIBRARIES ${ARG_LIBRARIES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARROWYN_BIN_DIR})
   add_dependencies(suite ${name})
   install(TARGETS ${name})
 
   if(BUILD_TESTING)
-    add_executable(${name}_headless $<TARGET_OBJECTS:${name}_objects>)
+    add_executable(${name}_headless)
+    target_link_libraries(${name}_headless PRIVATE ${name}_objects ${ARG_OBJECTS})
     tarrowyn_link_layers(${name}_headless HOST headless_host LIBRARIES ${ARG_LIBRARIES})
     set_target_properties(${name}_headless PROPERTIES
       OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${TARROWYN_HEADLESS_DIR})

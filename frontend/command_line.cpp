@@ -6,6 +6,7 @@
 #include "common/framework/player_file.h"
 #include "frontend/party.h"
 #include "frontend/persons.h"
+#include "platform/comms/line_address.h"
 #include "platform/console.h"
 
 namespace tarrowyn::casino {
@@ -18,6 +19,7 @@ struct Arguments {
     std::optional<int> computers;
     std::optional<std::string> tournament;
     bool silent = false;
+    LinkArguments link;
 };
 
 // The names in a list, as a person would write them out.
@@ -43,6 +45,22 @@ std::string Footer() {
            "$XDG_DATA_HOME/tarrowyn or ~/.local/share/tarrowyn.";
 }
 
+void DescribeLink(CLI::App& app, LinkArguments& arguments) {
+    const auto add = [&app](const char* name, auto& target, const char* value, const char* help) {
+        return app.add_option(name, target, help)->option_text(value)->group("Linked play");
+    };
+    add("--network", arguments.network, "DIR", "Meet the other stations in a shared directory");
+    add("--station", arguments.station, "K", "This station's number and seat, counted from 0");
+    add("--stations", arguments.stations, "N", "How many stations there are, 2 to 4");
+    add("--dial", arguments.dial, "HOST:PORT", "Call a station that answers there");
+    const auto answer = [&arguments](const std::string& line) { arguments.answer = line; };
+    app.add_option_function<std::string>("--answer", answer)
+        ->description("Wait for a call (default: " + std::string(platform::kDefaultLine) + ')')
+        ->option_text("[HOST:PORT]")
+        ->expected(0, 1)
+        ->group("Linked play");
+}
+
 void Describe(CLI::App& app, Arguments& arguments) {
     app.add_option("GAME", arguments.game, "The one game to play; without it, the lobby opens")
         ->type_name("");
@@ -57,6 +75,7 @@ void Describe(CLI::App& app, Arguments& arguments) {
                    "Start or continue one: " + Choices(kTournaments, &TournamentEntry::argument))
         ->option_text("KIND");
     app.add_flag("--silent", arguments.silent, "No speech and no sound effects");
+    DescribeLink(app, arguments.link);
     app.footer(Footer());
 }
 
@@ -92,12 +111,29 @@ int DefaultComputers(const std::optional<GameEntry>& game, int persons) {
     return fillTable ? std::max(kSeats - persons, 0) : 0;
 }
 
+// Every other seat belongs to another station, or stays empty.
+CurrentGame LinkedParty(const Request& request, const Arguments& arguments, Tournament kind) {
+    if (!request.game || IsSlotMachine(request.game->id)) {
+        throw BadArgument("linked play needs the name of a table game");
+    }
+    if (arguments.players.size() > 1 || arguments.computers.value_or(0) != 0) {
+        throw BadArgument("a linked station seats one person and nobody else");
+    }
+    CurrentGame party = MakeParty(arguments.players, 0, kind);
+    std::swap(party.seats.front(), party.seats[request.link.Seat()]);
+    return party;
+}
+
 Request RequestOf(Arguments arguments) {
-    Request request{.silent = arguments.silent};
+    Request request{.silent = arguments.silent, .link = ChooseLink(arguments.link)};
     if (arguments.game) request.game = GameNamed(*arguments.game);
     const Tournament kind = TournamentNamed(arguments.tournament.value_or(""));
     if (arguments.players.empty()) arguments.players.push_back(DefaultName());
     CheckNames(arguments.players);
+    if (request.link.network || request.link.modem) {
+        request.party = LinkedParty(request, arguments, kind);
+        return request;
+    }
 
     const auto persons = static_cast<int>(arguments.players.size());
     const int computers = arguments.computers.value_or(DefaultComputers(request.game, persons));

@@ -6,6 +6,7 @@
 
 #include "common/framework/current_game.h"
 #include "frontend/game_list.h"
+#include "frontend/link_choice.h"
 
 namespace tarrowyn::casino {
 
@@ -14,6 +15,7 @@ struct Request {
     std::optional<GameEntry> game;
     CurrentGame party;
     bool silent = false;
+    LinkChoice link;
 };
 
 // Its text is one line for the user.

@@ -21,7 +21,8 @@ CurrentGame AdmitParty(const GameEntry& game, CurrentGame party,
     return party;
 }
 
-int PlayGame(const GameEntry& game, const CurrentGame& party, bool silent) {
+int PlayGame(const GameEntry& game, const CurrentGame& party, bool silent, const LinkChoice& link) {
+    const PreparedLink prepared(link);
     if (!platform::ReplaceFile(kCurrentGamePath, EncodeCurrentGame(party),
                                platform::Durability::Scratch)) {
         throw std::runtime_error("cannot write " + platform::LastFileError());

@@ -6,6 +6,7 @@
 
 #include "common/framework/current_game.h"
 #include "frontend/game_list.h"
+#include "frontend/link_choice.h"
 
 namespace tarrowyn::casino {
 
@@ -20,6 +21,7 @@ CurrentGame AdmitParty(const GameEntry& game, CurrentGame party,
                        const std::function<void(const Notice&)>& tell);
 
 // Runs the game's program for an admitted party, and gives its exit status, from 0 to 255.
-int PlayGame(const GameEntry& game, const CurrentGame& party, bool silent);
+int PlayGame(const GameEntry& game, const CurrentGame& party, bool silent,
+             const LinkChoice& link = {});
 
 }  // namespace tarrowyn::casino

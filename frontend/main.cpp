@@ -29,7 +29,7 @@ int PlayOneGame(const GameEntry& game, const Request& request) {
     const CurrentGame party = AdmitParty(game, request.party, [](const Notice& notice) {
         platform::Print(notice.what + ' ' + notice.consequence + '\n');
     });
-    return PlayGame(game, party, request.silent);
+    return PlayGame(game, party, request.silent, request.link);
 }
 
 bool TournamentGoesOn(const CurrentGame& party) {

@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/devices.h"
 #include "platform/host.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr std::int64_t kTicksPerDay = 1573040;
 
 TickHandler tickHandler = nullptr;
+std::array<void (*)(), 2> devicePolls{};
 std::int64_t ticksDelivered = 0;
 bool closeRequested = false;
 // The length of the waits that were skipped while closing.
@@ -51,6 +53,9 @@ bool Doze(Duration deadline, host::Activity activity) {
 
     const std::vector<host::Event> events = host::Wait(deadline, activity);
     DeliverTicks();
+    for (const auto poll : devicePolls) {
+        if (poll != nullptr) poll();
+    }
     for (const host::Event& event : events) std::visit(Dispatcher{}, event);
     return !events.empty();
 }
@@ -79,6 +84,10 @@ std::uint32_t TicksSinceMidnight() {
 void SetTickHandler(TickHandler handler) {
     tickHandler = handler;
     ticksDelivered = Now() / kTick;
+}
+
+void SetDevicePoll(Device device, void (*poll)()) {
+    devicePolls[static_cast<int>(device)] = poll;
 }
 
 void Sleep(Duration length) {

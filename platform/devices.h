@@ -1,4 +1,4 @@
-// What the waits need of the mouse, the keyboard and the display adapter. For the platform only.
+// What the waits need of the mouse, the keyboard and the other devices. For the platform only.
 #pragma once
 
 #include "platform/host.h"
@@ -16,6 +16,10 @@ bool TakeKeyNews();
 // Drops the pointer, buttons and keys of a window that has gone.
 void ForgetMouse();
 void ForgetKeys();
+
+// A device that has no events of the host's is polled after every sleep; nullptr ends that.
+enum class Device { SerialPort, IpxDriver };
+void SetDevicePoll(Device device, void (*poll)());
 
 // Whether anything was drawn since PresentScreen.
 bool ScreenChanged();

@@ -54,6 +54,17 @@ void BookEarnings(int who) {
     holdBank[who] = seat.bank;
 }
 
+void CallOffRound() {
+    for (int who = 0; who < kSeats; ++who) {
+        if (!IsSeatedPerson(who) || !holdBank[who]) continue;
+        if (gameModule.StandingStakes != nullptr) {
+            AddMoney(player[who].bank, gameModule.StandingStakes(who));
+        } else {
+            player[who].bank = *holdBank[who];
+        }
+    }
+}
+
 void HandleBankData() {
     for (int who = 0; who < kSeats; ++who) {
         if (player[who].ok) HandleBankData(who);

@@ -15,4 +15,7 @@ void HandleBankData(int who);
 // Books a person's change of bank so far, without ending the round or saving.
 void BookEarnings(int who);
 
+// Gives the persons back their stakes, when the round can never be settled.
+void CallOffRound();
+
 }  // namespace tarrowyn

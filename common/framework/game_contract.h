@@ -38,6 +38,8 @@ struct GameModule {
     // or unmarking of that card.
     int (*FindCardRegion)(int who) = nullptr;
     void (*HighlightCardSelected)(int index, int who) = nullptr;
+    // What the seat has on the table, in a game that settles some bets before the round ends.
+    Money (*StandingStakes)(int who) = nullptr;
     // The program is ending, and the persons' files are about to be saved.
     void (*BeforeLastSave)() = nullptr;
 };

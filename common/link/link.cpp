@@ -1,38 +1,87 @@
+// The stations form a star. The others talk to the leader, which passes on what it hears.
 #include "common/link/link.h"
 
-#include "common/framework/upcalls.h"
+#include "common/framework/seats.h"
+#include "common/link/stations.h"
 
-namespace tarrowyn {
+namespace tarrowyn::link {
+namespace {
 
-void StartLink() {}
-void CloseLink(ExitStatus /*status*/) {}
+// The station by way of which this one hears from seat `who`.
+int SourceOf(int who) {
+    return me == kLeader ? who : kLeader;
+}
 
-namespace link {
+// Sends what comes from seat `origin` to the stations that hear it from this one.
+void PassOn(int origin, const auto& send) {
+    if (me != kLeader) {
+        if (origin == me) send(kLeader);
+        return;
+    }
+    for (int station = 1; station < gnrplayers; ++station) {
+        if (station != origin) send(station);
+    }
+}
+
+void PassOnRecord(int origin, int slot) {
+    PassOn(origin, [slot](int station) { SendRecord(station, player[slot]); });
+}
+
+void PassOnNumber(int origin, int number) {
+    PassOn(origin, [number](int station) { SendNumber(station, number); });
+}
+
+}  // namespace
 
 bool IsLinked() {
-    return false;
+    return gnetwork != LinkMode::None;
 }
+
 bool IsModem() {
-    return false;
+    return gnetwork == LinkMode::Caller || gnetwork == LinkMode::Answerer;
 }
-bool IsRemoteSeat(int /*who*/) {
-    return false;
+
+bool IsRemoteSeat(int who) {
+    return IsLinked() && who != me && who < gnrplayers;
 }
-void ShareRecord(int /*slot*/) {}
-bool AwaitRecord(int /*who*/, int /*slot*/) {
-    return false;
+
+void ShareRecord(int slot) {
+    PassOnRecord(me, slot);
 }
-void ShareNumber(int /*number*/) {}
-std::optional<int> AwaitNumber(int /*who*/, int /*lowest*/, int /*highest*/) {
-    return {};
-}
-void ExchangeRecords() {}
-bool IsLeader() {
+
+bool AwaitRecord(int who, int slot, std::optional<int> nrcards) {
+    if (!IsRemoteSeat(who)) return false;
+    const std::optional<PlayerStuff> record = ReceiveRecord(SourceOf(who), who, slot);
+    if (record && nrcards && record->nrcards != nrcards) DropLink(SourceOf(who));
+    if (!record || !IsLinked()) return false;
+    player[slot] = *record;
+    PassOnRecord(who, slot);
     return true;
 }
-int AgreeOnNumber(int own, int /*lowest*/, int /*highest*/) {
+
+void ShareNumber(int number) {
+    PassOnNumber(me, number);
+}
+
+std::optional<int> AwaitNumber(int who, int lowest, int highest) {
+    if (!IsRemoteSeat(who)) return std::nullopt;
+    const std::optional<int> number = ReceiveNumber(SourceOf(who), lowest, highest);
+    if (number) PassOnNumber(who, *number);
+    return number;
+}
+
+void ExchangeRecords() {
+    if (IsLinked()) TradeRecords(Commentary::Off);
+}
+
+bool IsLeader() {
+    return !IsLinked() || me == kLeader;
+}
+
+int AgreeOnNumber(int own, int lowest, int highest) {
+    if (!IsLeader()) return AwaitNumber(kLeader, lowest, highest).value_or(own);
+    ShareNumber(own);
     return own;
 }
 
-}  // namespace link
-}  // namespace tarrowyn
+}  // namespace tarrowyn::link

@@ -1,7 +1,9 @@
 // Linked play, as the games see it: stations share what happens at their own seat and await the
 // rest. Without a link every call here does nothing, or the obvious thing for one PC.
 //
-// Any call may find the link broken and drop it. The game then plays on alone.
+// Any call may find the link broken and drop it. The game then plays on alone: the other seats are
+// out (`ok` is false), or else left to the computer. On a network any call may also end the
+// program, because of Esc or because another station has left; then the round is called off.
 #pragma once
 
 #include <optional>
@@ -17,7 +19,8 @@ bool IsRemoteSeat(int who);
 // Sends `player[slot]`, which is this station's seat or a hand of that seat's, to all the others.
 void ShareRecord(int slot);
 // Receives `player[slot]` from the station of seat `who`; false, with nothing changed, on failure.
-bool AwaitRecord(int who, int slot);
+// A record that does not hold the number of cards asked for breaks the link.
+bool AwaitRecord(int who, int slot, std::optional<int> nrcards = std::nullopt);
 
 // The same for a 16-bit number. One outside `lowest` to `highest` breaks the link.
 void ShareNumber(int number);

@@ -139,6 +139,7 @@ const GameModule gameModule{
     .files = craps::kFiles,
     .GameOfChance = craps::GameOfChance,
     .HandleOptionButton = craps::HandleOptionButton,
+    .StandingStakes = [](int who) { return craps::TotalWager(craps::BetsOf(who)); },
     .BeforeLastSave = craps::CloseTheBooks,
 };
 

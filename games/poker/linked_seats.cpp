@@ -28,10 +28,9 @@ void Stagger(int msPerStation) {
 
 // The other station's record of the seat, which is left untouched: each caller takes from it only
 // what that moment of the game can have changed.
-std::optional<PlayerStuff> AwaitSeat(int who) {
-    if (!link::IsRemoteSeat(who)) return {};
+std::optional<PlayerStuff> AwaitSeat(int who, std::optional<int> nrcards = std::nullopt) {
     PlayerStuff record = player[who];
-    if (!link::AwaitRecord(who, who)) return {};
+    if (!link::AwaitRecord(who, who, nrcards)) return {};
     std::swap(record, player[who]);
     return record;
 }
@@ -88,7 +87,7 @@ bool AwaitTurn(int who) {
 }
 
 bool AwaitHand(int who) {
-    const std::optional<PlayerStuff> record = AwaitSeat(who);
+    const std::optional<PlayerStuff> record = AwaitSeat(who, kHandCards);
     if (!record) return false;
     player[who].cards = record->cards;
     player[who].nrcards = kHandCards;

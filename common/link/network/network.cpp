@@ -1,0 +1,181 @@
+#include "common/link/network/network.h"
+
+#include <functional>
+
+#include "common/display/clocks.h"
+#include "common/framework/bookkeeping.h"
+#include "common/framework/messages.h"
+#include "common/link/escape.h"
+#include "common/link/network/mailbox.h"
+#include "common/link/network/token.h"
+#include "platform/comms/shared_file.h"
+
+namespace tarrowyn::link {
+namespace {
+
+using platform::SharedFile;
+
+constexpr std::string_view kWaitingForPlayer = "Waiting for player";
+
+constexpr int kTimeOutTicks = 32400;
+
+// The pauses, in milliseconds. Most grow with the station's number, so that the master polls
+// fastest and the slaves do not poll in step.
+constexpr int kShortestPause = 10;
+constexpr int kStagger = 20;
+constexpr int kReaderStagger = 40;
+constexpr int kSlaveReadsAfter = 15;
+constexpr int kAfterHandOver = 100;
+
+struct Pace {
+    int beforeLock = 0;
+    int afterMiss = 0;
+};
+
+enum class Turn { Missed, HandedOver, Done, Failed };
+
+// What a station does with the token while it holds the lock.
+using Action = std::function<Turn(const SharedFile&, const std::optional<Token>&)>;
+
+NetworkSetup network;
+bool tableHasEnded = false;
+// A slave that has had a greeting but has not yet answered. The greeting may have been a leftover,
+// and then the master's own is still to come.
+bool joining = false;
+
+int Staggered(int step = kStagger) {
+    return network.station * step + kShortestPause;
+}
+
+bool IsMaster() {
+    return network.station == kLeader;
+}
+
+bool IsOwnTurn(const std::optional<Token>& token) {
+    return token && (token->id == network.station || (IsMaster() && token->id == kNobody));
+}
+
+bool HoldsMessage(const Token& token) {
+    return token.id != kNobody && token.type != MessageType::None;
+}
+
+bool IsGreeting(const Token& token) {
+    return token.type == MessageType::Short && token.value == network.stations;
+}
+
+Turn Put(const SharedFile& file, const Token& token, Turn outcome) {
+    return file.Write(EncodeToken(token)) ? outcome : Turn::Failed;
+}
+
+void CheckForQuit() {
+    const std::optional<ExitStatus> status = TakeMail(network);
+    if (!status) return;
+    tableHasEnded = true;
+    CallOffRound();
+    goodbye(*status);
+}
+
+// The file is opened anew each time, which makes a file server show its latest state.
+Turn Attempt(const Pace& pace, bool (*wanted)(const std::optional<Token>&), const Action& action) {
+    const std::optional<SharedFile> file =
+        SharedFile::Open(network.path + std::string(kTokenFileName), SharedFile::IfMissing::Fail);
+    // Without the lock this is only a hint.
+    const bool promising = file && wanted(DecodeToken(file->Read(kTokenBytes)));
+    mydelay(pace.beforeLock);
+    if (!promising || !file->TryLock(kTokenBytes)) return Turn::Missed;
+
+    const std::optional<Token> token = DecodeToken(file->Read(kTokenBytes));
+    const Turn turn = wanted(token) ? action(*file, token) : Turn::Missed;
+    file->Unlock(kTokenBytes);
+    return turn;
+}
+
+bool AwaitTurn(const Pace& pace, bool (*wanted)(const std::optional<Token>&),
+               const Action& action) {
+    for (cclok = kTimeOutTicks; cclok > 0;) {
+        if (EscPressed()) goodbye(ExitStatus::Quit);
+        CheckForQuit();
+        mydelay(Staggered());
+        const Turn turn = Attempt(pace, wanted, action);
+        if (turn == Turn::Done || turn == Turn::Failed) return turn == Turn::Done;
+        mydelay(turn == Turn::HandedOver ? kAfterHandOver : pace.afterMiss);
+    }
+    return false;
+}
+
+bool WriteNet(const Token& message, int beforeLock) {
+    return AwaitTurn(
+        {beforeLock, Staggered()}, IsOwnTurn, [&](const auto& file, const auto& token) {
+            if (joining && IsGreeting(*token)) return Put(file, {}, Turn::Missed);
+            return HoldsMessage(*token) ? Turn::Failed : Put(file, message, Turn::Done);
+        });
+}
+
+std::optional<Token> ReadNet(int who) {
+    if (!IsMaster()) mydelay(kSlaveReadsAfter);
+    DisplayPrompt(kWaitingForPlayer);
+    std::optional<Token> message;
+    const Pace pace{Staggered(), Staggered(kReaderStagger)};
+    const bool read = AwaitTurn(pace, IsOwnTurn, [&](const auto& file, const auto& token) {
+        if (!HoldsMessage(*token)) {
+            return IsMaster() ? Put(file, {.id = who}, Turn::HandedOver) : Turn::Missed;
+        }
+        message = token;
+        return Put(file, {}, Turn::Done);
+    });
+    return read ? message : std::nullopt;
+}
+
+}  // namespace
+
+void OpenNetwork(const NetworkSetup& setup) {
+    network = setup;
+    tableHasEnded = joining = false;
+    ClearMailbox(network);
+}
+
+void CloseNetwork(ExitStatus status) {
+    if (!tableHasEnded) PostFarewells(network, status);
+}
+
+bool ResetToken() {
+    const auto whatever = [](const std::optional<Token>&) { return true; };
+    return AwaitTurn({kShortestPause, Staggered()}, whatever, [](const auto& file, const auto&) {
+        return file.Write(FreeTokenFile()) ? Turn::Done : Turn::Failed;
+    });
+}
+
+bool AwaitGreeting() {
+    while (const std::optional<Token> message = ReadNet(kLeader)) {
+        joining = IsGreeting(*message);
+        if (joining) return true;
+    }
+    return false;
+}
+
+bool WriteShort(int who, int value) {
+    return WriteNet({.id = who, .type = MessageType::Short, .value = value}, kShortestPause);
+}
+
+bool WriteBlock(int who, ByteView record) {
+    const Token message{
+        .id = who, .type = MessageType::Record, .record = {record.begin(), record.end()}};
+    const bool written = WriteNet(message, Staggered() + kShortestPause);
+    joining = false;
+    mydelay(Staggered());
+    return written;
+}
+
+std::optional<int> ReadShort(int who) {
+    const std::optional<Token> message = ReadNet(who);
+    if (!message || message->type != MessageType::Short) return std::nullopt;
+    return message->value;
+}
+
+std::optional<Bytes> ReadBlock(int who) {
+    const std::optional<Token> message = ReadNet(who);
+    if (!message || message->type != MessageType::Record) return std::nullopt;
+    return message->record;
+}
+
+}  // namespace tarrowyn::link

@@ -1,0 +1,129 @@
+#include "common/link/stations.h"
+
+#include <utility>
+
+#include "common/framework/messages.h"
+#include "common/framework/seats.h"
+#include "common/framework/upcalls.h"
+#include "common/link/link.h"
+#include "common/link/modem/modem.h"
+#include "common/link/modem/serial_driver.h"
+#include "common/link/network/network.h"
+#include "common/link/remote_record.h"
+
+namespace tarrowyn {
+namespace link {
+namespace {
+
+constexpr std::string_view kMemberReceived = "Player Infomation Received";
+constexpr std::string_view kMemberInformed = "Information Sent to Player";
+constexpr std::string_view kSending = "Sending Information.";
+constexpr std::string_view kSent = "Send Successful..";
+constexpr std::string_view kReceived = "Information Received.";
+
+using Seats = std::array<PlayerStuff, kSeats>;
+
+template <typename Result>
+Result DropLinkUnless(Result result, int station) {
+    if (!result) DropLink(station);
+    return result;
+}
+
+void Say(Commentary commentary, std::string_view text) {
+    if (commentary == Commentary::On) DisplayPrompt(text);
+}
+
+// What comes back as this station's own seat is read and thrown away.
+bool ReceiveSeat(int station, int who, Seats& seats) {
+    const std::optional<PlayerStuff> record = ReceiveRecord(station, who, who);
+    if (record && who != me) {
+        seats[who] = *record;
+        seats[who].ok = true;
+    }
+    return record.has_value();
+}
+
+void TradeAsMaster(Seats& seats, Commentary commentary) {
+    for (int slave = 1; slave < gnrplayers; ++slave) {
+        if (ReceiveSeat(slave, slave, seats)) Say(commentary, kMemberReceived);
+    }
+    for (int slave = 1; slave < gnrplayers; ++slave) {
+        for (int who = 0; who < gnrplayers; ++who) SendRecord(slave, seats[who]);
+        if (IsLinked()) Say(commentary, kMemberInformed);
+    }
+}
+
+void TradeAsSlave(Seats& seats, Commentary commentary) {
+    Say(commentary, kSending);
+    if (SendRecord(kLeader, seats[me])) Say(commentary, kSent);
+    for (int who = 0; who < gnrplayers; ++who) {
+        if (ReceiveSeat(kLeader, who, seats)) Say(commentary, kReceived);
+    }
+}
+
+void TradeByModem(Seats& seats) {
+    const int peer = me == kLeader ? kAnswerer : kLeader;
+    if (me == kLeader) SendRecord(peer, seats[me]);
+    ReceiveSeat(peer, peer, seats);
+    if (me != kLeader) SendRecord(peer, seats[me]);
+}
+
+}  // namespace
+
+LinkMode gnetwork = LinkMode::None;
+int me = kLeader;
+int gnrplayers = 0;
+
+bool SendNumber(int station, int number) {
+    if (!IsLinked()) return false;
+    return DropLinkUnless(IsModem() ? mSendShort(number) : WriteShort(station, number), station);
+}
+
+std::optional<int> ReceiveNumber(int station, int lowest, int highest) {
+    if (!IsLinked()) return std::nullopt;
+    std::optional<int> number = IsModem() ? mReceiveShort() : ReadShort(station);
+    if (number && (*number < lowest || *number > highest)) number.reset();
+    return DropLinkUnless(number, station);
+}
+
+bool SendRecord(int station, const PlayerStuff& record) {
+    if (!IsLinked()) return false;
+    const Bytes bytes = EncodePlayer(record);
+    return DropLinkUnless(IsModem() ? mSendBlock(bytes) : WriteBlock(station, bytes), station);
+}
+
+std::optional<PlayerStuff> ReceiveRecord(int station, int who, int slot) {
+    if (!IsLinked()) return std::nullopt;
+    const std::optional<Bytes> bytes = IsModem() ? mReceiveBlock() : ReadBlock(station);
+    return DropLinkUnless(bytes ? DecodeRemoteRecord(*bytes, who, slot) : std::nullopt, station);
+}
+
+void DropLink(int station) {
+    // A slave cannot tell whose fault it was. The seats that stay are played as computers.
+    if (gnetwork != LinkMode::Slave) {
+        player[station].ok = player[station].human = false;
+        player[station].chair = kNoChair;
+    }
+    // For the others this station has left the table, and they need not wait for it.
+    CloseLink(ExitStatus::Done);
+}
+
+bool TradeRecords(Commentary commentary) {
+    Seats seats;
+    std::copy_n(player.begin(), kSeats, seats.begin());
+    if (gnetwork == LinkMode::Master) TradeAsMaster(seats, commentary);
+    if (gnetwork == LinkMode::Slave) TradeAsSlave(seats, commentary);
+    if (IsModem()) TradeByModem(seats);
+    if (IsLinked()) std::ranges::copy(seats, player.begin());
+    return IsLinked();
+}
+
+}  // namespace link
+
+void CloseLink(ExitStatus status) {
+    const link::LinkMode mode = std::exchange(link::gnetwork, link::LinkMode::None);
+    if (mode == link::LinkMode::Master || mode == link::LinkMode::Slave) link::CloseNetwork(status);
+    link::Modem_Quit();
+}
+
+}  // namespace tarrowyn

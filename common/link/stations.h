@@ -1,0 +1,31 @@
+// This station's place in the link, and messages to and from one other station, whatever carries
+// them. The first call that fails drops the link, and the later ones fail at once.
+#pragma once
+
+#include <optional>
+
+#include "common/framework/player_record.h"
+#include "common/link/setup_files.h"
+
+namespace tarrowyn::link {
+
+extern LinkMode gnetwork;
+extern int me;
+extern int gnrplayers;
+
+bool SendNumber(int station, int number);
+std::optional<int> ReceiveNumber(int station, int lowest, int highest);
+
+bool SendRecord(int station, const PlayerStuff& record);
+// The record of seat `who` or of its hand in `slot`, by way of `station`.
+std::optional<PlayerStuff> ReceiveRecord(int station, int who, int slot);
+
+// Goes on alone after a failure with `station`.
+void DropLink(int station);
+
+// Every station sends its own seat's record and receives all the others'. No seat changes unless
+// all goes well. At the start of a game, a network says on the screen how far it has come.
+enum class Commentary { Off, On };
+bool TradeRecords(Commentary commentary);
+
+}  // namespace tarrowyn::link

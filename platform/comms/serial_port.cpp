@@ -1,0 +1,73 @@
+#include "platform/comms/serial_port.h"
+
+#include <string>
+
+#include "platform/comms/telephone_line.h"
+#include "platform/devices.h"
+
+namespace tarrowyn::platform {
+namespace {
+
+constexpr std::size_t kLongestCommand = 64;
+
+SerialHandler serialHandler = nullptr;
+bool dtr = false;
+TelephoneLine line;
+std::string command;
+
+void Obey(std::string_view text) {
+    if (text == "ATZ") line = {};
+    if (text == "ATS0=1") line.Listen();
+    if (text.starts_with("ATD")) line.Dial();
+}
+
+void TakeCommandByte(char c) {
+    if (c == '\r') {
+        Obey(std::exchange(command, {}));
+    } else if (command.size() < kLongestCommand) {
+        command += c;
+    }
+}
+
+void Interrupt() {
+    line.Poll();
+    serialHandler();
+}
+
+}  // namespace
+
+void OpenSerialPort(SerialHandler handler) {
+    serialHandler = handler;
+    SetDtr(true);
+    SetDevicePoll(Device::SerialPort, Interrupt);
+}
+
+void CloseSerialPort() {
+    SetDevicePoll(Device::SerialPort, nullptr);
+    SetDtr(false);
+}
+
+void SetDtr(bool ready) {
+    dtr = ready;
+    if (ready) return;
+    line = {};
+    command.clear();
+}
+
+bool CarrierDetect() {
+    return line.Connected();
+}
+
+std::size_t WriteSerial(ByteView bytes) {
+    if (line.Connected()) return line.Send(bytes);
+    for (const std::uint8_t byte : bytes) {
+        if (dtr) TakeCommandByte(static_cast<char>(byte));
+    }
+    return bytes.size();
+}
+
+Bytes ReadSerial(std::size_t most) {
+    return line.Receive(most);
+}
+
+}  // namespace tarrowyn::platform
