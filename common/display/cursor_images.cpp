@@ -15,37 +15,34 @@ using Drawing = std::span<const std::string_view>;
 
 // clang-format off
 constexpr auto kGlove = std::to_array<std::string_view>({
-    " ##",
-    "#ww#",
-    "#www#",
-    "#swww#",
-    " #swww#  ## ##",
-    "  #swww##ww#ww###",
-    "   #swww#www#ww#w#",
-    "    #swwwswwwswwsw#",
-    "     #swwwwwwwwwww#",
-    "  ### #swwwwwwwwwww#",
-    " #www##swwwwwswwwww#",
-    " #swwww#wwwswwswwww#",
-    "  #sswwwwwwwswwswww#",
-    "   ##sswwwwwwswwwww##",
-    "     #sswwwwwwwwww#gg#",
-    "      ##sswwwwwww#ggo#",
-    "        #ssswwws#ggo#",
-    "         ##ssss#ggo#",
-    "           ####ggo#",
-    "             #goo#",
-    "              ###",
+    " ####",
+    "#wwww####     ### ###",
+    "#swwwwwww### #www#www##",
+    " ##sssswwwww##swwswwwsw#",
+    "   #####ssswwwwswwswwwsw#",
+    "        ###sswwwwwwwwwwww#",
+    "           ##swwwwwwwwwww#",
+    "             #wwwsswwwwww# ##",
+    "             #wwwwwsswwwww#gg#",
+    "             #wwsswwwwwwww#ggo#",
+    "         ### #wwwwsswwwww#gggo#",
+    "        #www##wwwwwwwwwww#ggo#",
+    "        #swwwwwwwwwwwwwws#ggo#",
+    "         #swwwwwwwwwwwws#gggo#",
+    "          #ssswwwwwwwsss#ggo#",
+    "           ###sssssssss#gggo#",
+    "              ##########goo#",
+    "                        ###",
 });
 
 constexpr auto kRedChip = std::to_array<std::string_view>({
     "   #######",
-    " ##rrwwwrr##",
-    "#wwrrrrrrrww#",
-    "#rrrrwwwrrrr#",
+    " ##rrrwrrr##",
+    "#rrrwwwwwrrr#",
+    "#wrrwwwwwrrw#",
     "###rrrrrrr###",
-    "#wr#######rw#",
-    " ##rwwrwwr##",
+    "#rr#######rr#",
+    " ##rwrrrwr##",
     "   #######",
 });
 
@@ -62,16 +59,17 @@ constexpr auto kArrow = std::to_array<std::string_view>({
     "#wwwwwwww#",
     "#wwwwwwwww#",
     "#wwwwwwssss#",
-    "#wwswww######",
-    "#ws##ww#",
-    "#s# #sww#",
-    "##   #ww#",
-    "#    #sww#",
-    "      #ss#",
-    "       ##",
+    "#wwwswws#####",
+    "#wws#wws#",
+    "#ws# #wws#",
+    "#s#  #wws#",
+    "##    #wws#",
+    "      #wss#",
+    "       ###",
 });
 
 constexpr auto kSmallArrow = std::to_array<std::string_view>({
+    "#",
     "##",
     "#W#",
     "#WW#",
@@ -79,10 +77,9 @@ constexpr auto kSmallArrow = std::to_array<std::string_view>({
     "#WWWW#",
     "#WWWWW#",
     "#WWWWWW#",
-    "#WWWW###",
-    "#W##WW#",
-    "##  #W#",
-    "     ##",
+    "#WW#WW###",
+    "#W# #WW#",
+    "##   ##",
 });
 // clang-format on
 
@@ -91,8 +88,8 @@ constexpr std::array kHandHeights{24, 24, 25, 25, 25, 25, 25, 25, 26, 29, 30};
 constexpr Size kArrowSize{24, 19};
 constexpr Size kSmallArrowSize{11, 11};
 
-// The chips lie beside the glove, clear of the fingertip and of what it points at.
-constexpr int kChipColumn = 19;
+// The stack hangs from the forefinger and the thumb holds it, so it grows downward.
+constexpr Point kTopChip{0, 4};
 constexpr int kChipPitch = 2;
 
 Color ColorOf(char letter) {
@@ -117,21 +114,24 @@ void Stamp(CursorImage& image, Point at, Drawing drawing) {
     }
 }
 
+CursorImage Blank(Size size) {
+    return {size, std::vector(size.width * size.height, platform::PointerOverlay::kClear)};
+}
+
 CursorImage Draw(Size size, Drawing drawing) {
-    CursorImage image{size, {}};
-    image.pixels.assign(size.width * size.height, platform::PointerOverlay::kClear);
+    CursorImage image = Blank(size);
     Stamp(image, {0, 0}, drawing);
     return image;
 }
 
 std::vector<CursorImage> DrawHands() {
     std::vector<CursorImage> hands;
-    for (const int height : kHandHeights) {
-        CursorImage hand = Draw({kHandWidth, height}, kGlove);
-        const int bottomChip = height - static_cast<int>(kRedChip.size());
-        for (int chip = 0; chip < std::ssize(hands); ++chip) {
-            Stamp(hand, {kChipColumn, bottomChip - chip * kChipPitch}, kRedChip);
+    for (int chips = 0; chips < std::ssize(kHandHeights); ++chips) {
+        CursorImage hand = Blank({kHandWidth, kHandHeights[chips]});
+        for (int chip = chips - 1; chip >= 0; --chip) {
+            Stamp(hand, kTopChip + Point{0, chip * kChipPitch}, kRedChip);
         }
+        Stamp(hand, {0, 0}, kGlove);
         hands.push_back(hand);
     }
     return hands;
