@@ -46,7 +46,6 @@ public:
         return taken;
     }
 
-    std::size_t Offset() const { return offset_; }
     bool AtEnd() const { return offset_ == bytes_.size(); }
     bool Overrun() const { return overrun_; }
 

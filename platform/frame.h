@@ -21,5 +21,6 @@ struct Frame {
 
 // Fills `frame` with video memory seen through the palette, and the pointer on top.
 void ComposeFrame(Frame& frame);
+bool FrameHasPointer();
 
 }  // namespace tarrowyn::platform

@@ -21,6 +21,8 @@ namespace tarrowyn::platform::host {
 struct PointerMoved {
     Point position;
     Size picture;
+
+    bool IsOnPicture() const { return RectAt({}, picture).Contains(position); }
 };
 
 struct ButtonChanged {

@@ -59,6 +59,11 @@ void DrawPointer(const PointerOverlay& overlay, const Colors& colors, Frame& fra
     }
 }
 
+bool LookAlike(const PointerOverlay& a, const PointerOverlay& b) {
+    return a.position == b.position && a.size == b.size && a.clip == b.clip &&
+           a.pixels.data() == b.pixels.data();
+}
+
 }  // namespace
 
 void SetVideoMode(VideoMode mode) {
@@ -97,14 +102,15 @@ void SetPalette(std::span<const DacColor> colors) {
     changed = true;
 }
 
+// Every pass of an event loop shows the pointer, which must not cost an idle table a frame.
 void ShowPointer(const PointerOverlay& overlay) {
+    changed = changed || !pointer || !LookAlike(*pointer, overlay);
     pointer = overlay;
-    changed = true;
 }
 
 void HidePointer() {
+    changed = changed || pointer;
     pointer.reset();
-    changed = true;
 }
 
 bool ScreenChanged() {
@@ -123,6 +129,10 @@ void ComposeFrame(Frame& frame) {
     std::transform(memory.data(), memory.data() + frame.pixels.size(), frame.pixels.data(),
                    [&colors](std::uint8_t value) { return colors[value]; });
     if (pointer) DrawPointer(*pointer, colors, frame);
+}
+
+bool FrameHasPointer() {
+    return pointer.has_value();
 }
 
 }  // namespace tarrowyn::platform

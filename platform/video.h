@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "platform/bytes.h"
 #include "platform/geometry.h"
@@ -29,7 +28,7 @@ struct DacColor {
     constexpr bool operator==(const DacColor&) const = default;
 };
 
-// Sets the mode and clears video memory. The first call opens the window.
+// Sets the mode and clears video memory. Opens the window unless it is open.
 void SetVideoMode(VideoMode mode);
 VideoMode CurrentVideoMode();
 Size ScreenSize();
@@ -49,7 +48,7 @@ struct PointerOverlay {
 
     Point position;
     Size size;
-    // Palette indexes or kClear, row after row. Not copied: they must outlive the overlay.
+    // Palette indexes or kClear, row after row. Not copied: they must stay as they are.
     std::span<const std::int16_t> pixels;
     // Nothing is drawn outside this.
     RECT clip;

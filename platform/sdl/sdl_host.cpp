@@ -7,9 +7,11 @@
 #include <ctime>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/host.h"
+#include "platform/sdl/desktop_pointer.h"
 #include "platform/sdl/key_translator.h"
 #include "platform/sdl/window.h"
 
@@ -21,6 +23,7 @@ constexpr int kFailure = -1;
 
 std::unique_ptr<Window> window;
 KeyTranslator keys;
+DesktopPointer desktopPointer;
 
 bool WindowIsUp() {
     return window && !window->IsHidden();
@@ -32,6 +35,7 @@ void Add(std::vector<Event>& events, const auto& optionalEvent) {
 
 void TranslateButton(const SDL_MouseButtonEvent& click, std::vector<Event>& events) {
     const bool down = click.state == SDL_PRESSED;
+    if (down && !window->Locate({click.x, click.y}).IsOnPicture()) return;
     if (click.button == SDL_BUTTON_LEFT) events.emplace_back(ButtonChanged{kLeftButton, down});
     if (click.button == SDL_BUTTON_RIGHT) events.emplace_back(ButtonChanged{kRightButton, down});
 }
@@ -86,16 +90,18 @@ std::vector<Event> Wait(Duration deadline, Activity /*activity*/) {
 
     const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds)) == 0) return events;
-    do {
+    for (int found = SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds)); found != 0;
+         found = SDL_PollEvent(&event)) {
         Translate(event, events);
-    } while (SDL_PollEvent(&event) != 0);
+    }
+    desktopPointer.Update(events);
     return events;
 }
 
 void OpenScreen(Size /*size*/) {
-    if (!window) window = Window::Open();
-    if (window) return window->Show();
+    if (WindowIsUp()) return;
+    if (const auto earlier = std::exchange(window, Window::Open())) earlier->Destroy();
+    if (window) return;
     Warn(std::string("Casino Tarrowyn cannot open its window: ") + SDL_GetError());
     platform::Exit(kFailure);
 }

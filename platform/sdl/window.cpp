@@ -48,40 +48,55 @@ bool StartVideo() {
 }
 
 // The largest whole multiple of the table screen that fits the desktop.
-Size OpeningSize() {
+Placement FirstPlacement() {
     SDL_Rect desktop{};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const int multiple = std::max(1, std::min(desktop.w / kTableScreen.width,
                                               (desktop.h - kTitleBarHeight) / kTableScreen.height));
-    return {kTableScreen.width * multiple, kTableScreen.height * multiple};
+    return {.area = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kTableScreen.width * multiple,
+                     kTableScreen.height * multiple}};
 }
 
 }  // namespace
 
 std::unique_ptr<Window> Window::Open() {
-    if (!StartVideo()) return nullptr;
-    const Size size = OpeningSize();
-    SDL_Window* const window =
-        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // First, as it may change the environment, which is unsafe once SDL has threads.
+    const std::optional<Placement> inherited = InheritedPlacement();
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && !StartVideo()) return nullptr;
+    // Input that was meant for an earlier window is stale.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_QUIT, SDL_MOUSEWHEEL);
+
+    // A desktop puts the corner of its frame where a new window asks to be.
+    const Placement placement = inherited ? *inherited : FirstPlacement();
+    const auto [area, frame, maximised] = placement;
+    SDL_Window* const window = SDL_CreateWindow(
+        kTitle, area.x - frame.x, area.y - frame.y, area.w, area.h,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (maximised ? SDL_WINDOW_MAXIMIZED : 0));
     if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) return nullptr;
     SDL_SetWindowMinimumSize(window, kTableScreen.width, kTableScreen.height);
     SDL_ShowCursor(SDL_DISABLE);
-    return std::unique_ptr<Window>(new Window(window));
-}
-
-void Window::Show() {
-    if (!std::exchange(hidden_, false)) return;
-    // What is left of the input from before it was hidden is stale.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_QUIT, SDL_MOUSEWHEEL);
-    SDL_ShowWindow(window_);
-    shown_ = {};
+    return std::unique_ptr<Window>(new Window(window, placement));
 }
 
 void Window::Hide() {
-    hidden_ = true;
+    if (std::exchange(hidden_, true)) return;
+    HandOn(CurrentPlacement());
     SDL_HideWindow(window_);
+}
+
+Placement Window::CurrentPlacement() const {
+    Placement now{.maximised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0};
+    SDL_Rect& area = now.area;
+    SDL_GetWindowPosition(window_, &area.x, &area.y);
+    SDL_GetWindowSize(window_, &area.w, &area.h);
+    SDL_GetWindowBordersSize(window_, &now.frame.y, &now.frame.x, nullptr, nullptr);
+    if (now.maximised) {
+        // SDL does not tell what it would be restored to: its opening size, on this monitor.
+        const SDL_Rect& old = opening_.area;
+        area = {area.x + (area.w - old.w) / 2, area.y + (area.h - old.h) / 2, old.w, old.h};
+    }
+    return now;
 }
 
 void Window::Present() {

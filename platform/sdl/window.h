@@ -8,23 +8,25 @@
 
 #include "platform/frame.h"
 #include "platform/host.h"
+#include "platform/sdl/placement.h"
 #include "platform/sdl/scaler.h"
 
 namespace tarrowyn::platform {
 
-// Once open it is only ever hidden, and goes with the process. Under X11, SDL wakes itself by
-// messages to the window over a second connection; one that arrives after the window has been
-// destroyed ends the program with an X error.
 class Window {
 public:
-    // Null when no window can be had, and then SDL_GetError says why.
+    // Where the last window of this visit was. Null when no window can be had, and then
+    // SDL_GetError says why.
     static std::unique_ptr<Window> Open();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    void Show();
+    // For good; the next window takes its place.
     void Hide();
     bool IsHidden() const { return hidden_; }
+    // Only long after Hide, and not at all at exit. Under X11, SDL wakes itself by messages to the
+    // window over a second connection, and one that finds it gone ends the program with an error.
+    void Destroy() { SDL_DestroyWindow(window_); }
 
     // Shows the screen as it is now, by drawing what has changed.
     void Present();
@@ -37,12 +39,15 @@ public:
     std::optional<host::PointerMoved> LocatePointer() const;
 
 private:
-    explicit Window(SDL_Window* window) : window_(window) {}
+    Window(SDL_Window* window, const Placement& opening) : window_(window), opening_(opening) {}
+
+    Placement CurrentPlacement() const;
 
     // Draws an area of the frame shown, and returns the area of the surface that it took.
     SDL_Rect Draw(RECT area, SDL_Surface& surface);
 
     SDL_Window* window_;
+    Placement opening_;
     bool hidden_ = false;
     Frame shown_;
     Frame next_;

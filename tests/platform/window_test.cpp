@@ -105,7 +105,7 @@ TEST_F(Window, ThePointerStaysUnderTheDesktopsThroughModesAndSizes) {
     EXPECT_EQ(probe->ReadLine(), "left 318 7");
 
     const RECT between{130, 0, 770, 480};
-    desktop.Resize({900, 480});
+    desktop.PlaceWindow({0, 0, 900, 480});
     desktop.MovePointer({330, 120});
     ExpectPointerAt({330, 120}, between);
     Press("t");
@@ -113,6 +113,8 @@ TEST_F(Window, ThePointerStaysUnderTheDesktopsThroughModesAndSizes) {
     ExpectPointerAt({471, 433}, between);
     desktop.MovePointer({5, 420});
     ExpectPointerAt({130, 420}, between);
+    // Beside the picture a click means nothing, so the probe has none to report.
+    desktop.Click({1, 420});
     Quit();
 }
 

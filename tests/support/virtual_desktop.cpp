@@ -55,18 +55,32 @@ Environment VirtualDesktop::Settings() const {
 }
 
 void VirtualDesktop::FindWindow() {
-    const bool found = Eventually([this] {
+    const std::string earlier = window_;
+    const bool found = Eventually([&] {
         ChildProcess search({"xdotool", "search", "--onlyvisible", "--name", "^Casino Tarrowyn$"},
                             Settings());
         window_ = search.ReadLine().value_or("");
-        return search.Wait() == 0;
+        return search.Wait() == 0 && window_ != earlier;
     });
     if (!found) throw std::runtime_error("no window has opened");
 }
 
-void VirtualDesktop::Resize(Size size) {
-    Run({"xdotool", "windowmove", window_, "0", "0", "windowsize", window_, to_string(size.width),
-         to_string(size.height)});
+void VirtualDesktop::PlaceWindow(RECT area) {
+    Run({"xdotool", "windowmove", window_, to_string(area.left), to_string(area.top), "windowsize",
+         window_, to_string(area.Width()), to_string(area.Height())});
+}
+
+RECT VirtualDesktop::WindowArea() const {
+    // WINDOW=1, X=2, Y=3, WIDTH=4 and HEIGHT=5, each on a line.
+    std::istringstream lines(Run({"xdotool", "getwindowgeometry", "--shell", window_}));
+    const auto next = [&lines] {
+        std::string line;
+        std::getline(lines, line);
+        return std::stoi(line.substr(line.find('=') + 1));
+    };
+    next();
+    const Point corner{next(), next()};
+    return RectAt(corner, {next(), next()});
 }
 
 void VirtualDesktop::MovePointer(Point to) {
@@ -74,11 +88,7 @@ void VirtualDesktop::MovePointer(Point to) {
 }
 
 void VirtualDesktop::Click(Point at, Size screen) {
-    const std::string geometry = Run({"xdotool", "getwindowgeometry", window_});
-    Size window;
-    char times = 0;
-    std::istringstream(geometry.substr(geometry.rfind(' '))) >> window.width >> times >>
-        window.height;
+    const Size window = WindowArea().Extent();
     MovePointer({(2 * at.x + 1) * window.width / (2 * screen.width),
                  (2 * at.y + 1) * window.height / (2 * screen.height)});
     Run({"xdotool", "click", "1"});

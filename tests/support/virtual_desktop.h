@@ -25,9 +25,10 @@ public:
 
     Environment Settings() const;
 
-    // Waits for the game's window, which all that follows acts on.
+    // Waits for the game's next window, which all that follows acts on.
     void FindWindow();
-    void Resize(Size size);
+    void PlaceWindow(RECT area);
+    RECT WindowArea() const;
 
     // In the window's pixels.
     void MovePointer(Point to);

@@ -7,6 +7,7 @@
 #include "common/display/mouse.h"
 #include "common/display/phase.h"
 #include "common/display/screen.h"
+#include "platform/devices.h"
 #include "tests/support/picture.h"
 #include "tests/support/script.h"
 
@@ -93,10 +94,19 @@ TEST_F(Inputs, PointerIsAHandOverTheTableAndAnArrowElsewhere) {
     EXPECT_LT(arrow.Width(), hand.Width());
 
     SetChipsInCursor(10);
-    EXPECT_EQ(PointerAt({100, 100}).Extent(), (Size{32, 30}));
+    EXPECT_EQ(PointerAt({100, 100}).Extent(), (Size{31, 30}));
     EXPECT_EQ(PointerAt({630, 100}).left, 630) << "wrapped round the edge";
     gMode = Mode::HandsOff;
     EXPECT_EQ(PointerAt({100, 100}).Extent(), arrow.Extent());
+}
+
+TEST_F(Inputs, APointerAtRestCostsNoFrames) {
+    PointerAt({100, 100});
+    platform::PresentScreen();
+    ShowCursor();
+    EXPECT_FALSE(platform::ScreenChanged());
+    SetChipsInCursor(1);
+    EXPECT_TRUE(platform::ScreenChanged());
 }
 
 TEST_F(Inputs, DialogPointerStopsShortOfTheEdge) {
