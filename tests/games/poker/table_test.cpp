@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
+#include "common/display/input_queue.h"
 #include "common/display/screen.h"
 #include "common/framework/chips.h"
 #include "common/framework/messages.h"
 #include "common/framework/shoe.h"
 #include "common/framework/table_buttons.h"
+#include "games/poker/console.h"
 #include "games/poker/showdown.h"
 #include "tests/games/poker/cards.h"
 #include "tests/games/poker/poker_table.h"
@@ -109,6 +111,18 @@ protected:
 
     const std::vector<test::Guest> annAndBob{Person("Ann", 1000), Person("Bob", 1000)};
 };
+
+TEST_F(PokerTable, AClickMadeDuringTheDealDoesNotAnswerForThePerson) {
+    Press(Check);
+    Play({Person("Ann")}, [] {
+        SetupAnteButtons();
+        for (const EventType act : {EventType::LeftPress, EventType::LeftRelease}) {
+            QueueEvent({.act = act, .position = AreaOf(Fold).Centre()});
+        }
+        OfferButtons({Check, Fold});
+        EXPECT_EQ(AwaitChoice(0), Check);
+    });
+}
 
 TEST_F(PokerHand, TheBestOpenCardsStartEachStudRoundAndTheBestHandWins) {
     AnteFor({"Ad 2c 2h 7s As", "Kd Qc 9h 4s Kc"});
