@@ -98,6 +98,7 @@ void CheckNames(const std::vector<std::string>& names) {
         if (!IsDosBaseName(name)) {
             throw BadArgument("\"" + name + "\" cannot be a name; use 1 to 8 letters or digits");
         }
+        if (IsReservedName(name)) throw BadArgument("the house keeps the name " + name);
         const auto same = [&name](const std::string& other) { return SameName(name, other); };
         if (std::ranges::count_if(names, same) > 1) {
             throw BadArgument(name + " can take only one seat");

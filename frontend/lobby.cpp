@@ -144,9 +144,10 @@ private:
         Draw();
     }
 
-    // With no name, or one that has a seat already, the seat stays as it was.
+    // With no name, or one that is taken, the seat stays as it was.
     void FinishTyping() {
-        if (typing_ && !typing_->name.empty() && !HasPerson(party_, typing_->name)) {
+        if (typing_ && !typing_->name.empty() && !HasPerson(party_, typing_->name) &&
+            !IsReservedName(typing_->name)) {
             party_.seats[typing_->seat] = Shown(typing_->seat);
         }
         typing_.reset();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/framework/player_file.h"
+#include "common/framework/screen_switch.h"
 #include "platform/files.h"
 #include "platform/session.h"
 
@@ -29,13 +30,17 @@ void Stake(PlayerStuff record, Tournament kind) {
 std::string DefaultName() {
     std::string name = platform::UserName().substr(0, kLongestBaseName);
     while (!name.empty() && !IsDosBaseName(name)) name.pop_back();
-    if (name.empty()) return "Player";
+    if (name.empty() || IsReservedName(name)) return "Player";
     name.front() = Capital(name.front());
     return name;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, Capital, Capital);
+}
+
+bool IsReservedName(std::string_view name) {
+    return SameName(PlayerFilePath(name, Tournament::None), kParkedScreenPath);
 }
 
 std::optional<PlayerStuff> FindPerson(std::string_view name, Tournament kind) {

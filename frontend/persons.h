@@ -16,6 +16,8 @@ inline constexpr Money kFirstStake = 1000;
 std::string DefaultName();
 // Names that differ only in letter case lead to one file.
 bool SameName(std::string_view a, std::string_view b);
+// The games would write something else over the file of a person of that name.
+bool IsReservedName(std::string_view name);
 
 // The person's own record for this kind of play, if they have one. Its `pname` may be spelt in
 // other letter case than `name`.

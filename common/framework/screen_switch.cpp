@@ -9,8 +9,6 @@
 namespace tarrowyn {
 namespace {
 
-constexpr std::string_view kParkedScreenPath = "c:\\wyrn\\holdit.dat";
-
 Palette holdpalette;
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "frontend/lobby_layout.h"
 #include "tests/support/headless_program.h"
 #include "tests/support/table_home.h"
+#include "tests/support/virtual_desktop.h"
 
 namespace tarrowyn::test {
 namespace {
@@ -44,6 +45,7 @@ TEST_F(CasinoTest, ABadArgumentGetsOneLineAndChangesNoFile) {
         {{"craps", "--player"}, "--player"},
         {{"craps", "--player", "Ann", "--player", "../Bo"}, "cannot be a name"},
         {{"craps", "--player", "Ann\nBo"}, "cannot be a name"},
+        {{"craps", "--player", "HoldIt"}, "the house keeps"},
         {{"craps", "--player", "Alexandra"}, "cannot be a name"},
         {{"craps", "--player", "Ann", "--player", "ANN"}, "only one seat"},
         {{"craps", "--computer", "4"}, "four seats"},
@@ -117,6 +119,32 @@ TEST_F(CasinoTest, TheLobbyComesBackAfterLeavingButNotAfterQuitting) {
     LeaveByMenu(casino, kMenuQuit);
     EXPECT_EQ(casino.AwaitExit(), 255);
     EXPECT_EQ(std::ranges::count(casino.Modes(), "640x480"), 2);
+}
+
+TEST_F(CasinoTest, TheWindowStaysPutOnTheWayToAGameAndBack) {
+    VirtualDesktop desktop({1400, 1100});
+    ChildProcess casino({BuildPath("bin/casino"), "--silent"}, desktop.Settings());
+    desktop.FindWindow();
+
+    const RECT inLobby = RectAt({30, 50}, {800, 600});
+    desktop.PlaceWindow(inLobby);
+    desktop.Click(kStud5Tile.Centre(), platform::kDialogScreen);
+    desktop.FindWindow();
+    EXPECT_EQ(desktop.WindowArea(), inLobby);
+
+    const RECT atTable = RectAt({400, 200}, {960, 720});
+    desktop.PlaceWindow(atTable);
+    // A click counts only once the table is laid.
+    ASSERT_TRUE(Eventually([&] {
+        desktop.Click(kTablesMenuButton);
+        return home.Read("holdit.dat").has_value();
+    }));
+    desktop.Click(MenuButtons[kMenuLeave].area.Centre(), platform::kDialogScreen);
+    desktop.FindWindow();
+    EXPECT_EQ(desktop.WindowArea(), atTable);
+
+    casino.Signal(SIGTERM);
+    casino.Wait();
 }
 
 TEST_F(CasinoTest, AfterATournamentTheLobbyOffersAnotherOrOrdinaryPlay) {
