@@ -69,17 +69,17 @@ constexpr auto kArrow = std::to_array<std::string_view>({
 });
 
 constexpr auto kSmallArrow = std::to_array<std::string_view>({
-    "#",
-    "##",
-    "#W#",
-    "#WW#",
-    "#WWW#",
+    "########",
+    "#WWWWW#",
+    "#WWWW#",
     "#WWWW#",
     "#WWWWW#",
-    "#WWWWWW#",
-    "#WW#WW###",
-    "#W# #WW#",
-    "##   ##",
+    "#W##WWW#",
+    "##  #WWW#",
+    "#    #WWW#",
+    "      #WWW#",
+    "       #W#",
+    "        #",
 });
 // clang-format on
 

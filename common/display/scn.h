@@ -12,7 +12,6 @@ namespace tarrowyn {
 
 inline constexpr int kScnWidth = 640;
 inline constexpr int kScnLiteral = 0x80;
-inline constexpr int kScnLongestRun = 124;
 inline constexpr int kScnLongestLiteral = 127;
 
 using ScnPattern = std::array<Color, 4>;

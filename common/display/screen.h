@@ -15,8 +15,8 @@ inline constexpr int kScreenWidth = platform::kTableScreen.width;
 inline constexpr int kScreenHeight = platform::kTableScreen.height;
 // From this row down lies the console, with its messages and buttons.
 inline constexpr int kConsoleTop = 412;
-// The table screen's video memory goes on below the picture. These rows are free for parking or
-// composing things, and do not survive a dialog.
+// The table screen's video memory goes on below the picture. Anything may be put together in these
+// rows, so they keep nothing from one operation to the next.
 inline constexpr int kFirstWorkRow = kScreenHeight;
 
 using Palette = std::array<platform::DacColor, kDialogColors>;

@@ -131,6 +131,16 @@ TEST_F(Table, AChipWorthMoreThanTheBankIsNotBet) {
     EXPECT_THAT(script.Sounds(), ElementsAre("1chppkup", "1chppkup", "1chppkup", "4chpdrop"));
 }
 
+TEST_F(Table, ChangeEmptiesTheHandAndThePromptSaysSo) {
+    PickUp(2, 1);
+    script.Click(ButtonArea(kChangeButton));
+    RunBetting(1000);
+    EXPECT_THAT(BankStacks(), ElementsAre(10, 10, 10, 6, 0));
+    const Picture shown = CurrentScreen();
+    DisplayPrompt("Hand $0 Wager $0");
+    EXPECT_EQ(ChangedArea(shown, CurrentScreen()), RECT{});
+}
+
 TEST_F(Table, AButtonActsOnlyIfThePointerStaysOnIt) {
     script.Move(ButtonArea(kDoneButton).Centre());
     script.Send("press left");
