@@ -1,6 +1,7 @@
 #include "common/framework/screen_switch.h"
 
 #include "common/display/fatal_error.h"
+#include "common/display/input_queue.h"
 #include "common/display/mouse.h"
 #include "common/display/screen.h"
 #include "platform/console.h"
@@ -23,6 +24,8 @@ void GoTo320() {
     holdpalette = vgapalette;
     Set320x200Mode();
     SetMouseInterrupt();
+    // Clicks on the table would land on whatever the dialog has at the same numbers.
+    FlushMouse();
 }
 
 void ComeFrom320() {

@@ -5,16 +5,20 @@
 
 #include "common/display/cards.h"
 #include "common/display/data_file.h"
+#include "common/display/input_queue.h"
 #include "common/display/memory_picture.h"
 #include "common/display/phase.h"
 #include "common/display/sound.h"
+#include "common/display/table_sprites.h"
 #include "common/framework/bookkeeping.h"
 #include "common/framework/card_display.h"
 #include "common/framework/chips.h"
 #include "common/framework/messages.h"
 #include "common/framework/program.h"
+#include "common/framework/screen_switch.h"
 #include "common/framework/seats.h"
 #include "common/framework/sheets.h"
+#include "common/framework/shoe.h"
 #include "common/framework/table_buttons.h"
 #include "common/framework/table_events.h"
 #include "tests/common/framework/sample_game.h"
@@ -221,6 +225,37 @@ TEST_F(Table, AFileLargerThanItsBufferEndsTheProgram) {
     });
     EXPECT_EQ(script.Output(), "\nFile <c:\\wyrn\\big> Is Too Large!\n");
     EXPECT_EQ(script.ExitStatus(), 255);
+}
+
+TEST_F(Table, APictureLargerThanItsBufferHasItsOwnMessage) {
+    Run(Person("Ann"), [] { LoadFullPCX("pic\\bj.pcx", 1000); });
+    EXPECT_EQ(script.Output(), "\nTable file too big for allocated space\n");
+}
+
+TEST_F(Table, ClicksOnTheTableDoNotReachADialog) {
+    Run(Person("Ann"), [] {
+        QueueEvent({.act = EventType::LeftPress, .position = {100, 180}});
+        GoTo320();
+        EXPECT_EQ(GetMouseEvent(), EventType::None);
+    });
+}
+
+TEST_F(Table, TheDiscardTrayFillsInFifthsOfTheWayToTheMark) {
+    Run(Person("Ann"), [] {
+        cardbuf.back() = LoadDataFile("spr\\bjmisc.img");
+        gNumberOfDecks = 6;
+        FreshenTheDeck();
+        const std::size_t places = UndealtCards().size();
+        std::ranges::fill(UndealtCards(), kAce);  // no jokers to pass over
+        for (const auto& [dealt, image] : std::vector<std::pair<std::size_t, int>>{
+                 {0, 206}, {1, 207}, {57, 207}, {58, 208}, {231, 210}, {232, 211}, {324, 211}}) {
+            while (places - UndealtCards().size() < dealt) DealTopCard();
+            DrawDiscardBox();
+            const Picture shown = CurrentScreen();
+            DrawCard(kDiscardTray, image);
+            EXPECT_EQ(ChangedArea(shown, CurrentScreen()), RECT{}) << dealt;
+        }
+    });
 }
 
 TEST_F(Table, AFlightAndALongPromptLeaveNothingBehind) {
