@@ -1,6 +1,7 @@
 #include "common/display/screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tarrowyn {
 namespace {
@@ -21,14 +22,6 @@ std::span<Pixel> Columns(std::span<Pixel> row, int left, int right) {
     const int width = static_cast<int>(row.size());
     left = std::clamp(left, 0, width);
     return row.subspan(left, std::clamp(right, left, width) - left);
-}
-
-// Gives the pixels that were written.
-std::span<Color> CopyToRow(Point from, ByteView pixels) {
-    const int count = static_cast<int>(pixels.size());
-    const auto target = Columns(platform::WriteVideoRow(from.y), from.x, from.x + count);
-    if (!target.empty()) std::copy_n(&pixels[std::max(0, -from.x)], target.size(), target.data());
-    return target;
 }
 
 }  // namespace
@@ -53,16 +46,18 @@ void putapixel(Point at, Color color) {
 
 Color getapixel(Point at) {
     const ByteView pixel = Columns(platform::ReadVideoRow(at.y), at.x, at.x + 1);
-    return pixel.empty() ? kBlack : pixel.front();
+    return pixel.empty() ? kBlack : pixel.front() & ColorMask();
 }
 
 void DisplayPartialLine(Point from, ByteView pixels) {
-    const Color mask = ColorMask();
-    for (Color& pixel : CopyToRow(from, pixels)) pixel &= mask;
+    const std::span<Color> row = platform::WriteVideoRow(from.y);
+    const int left = std::max(from.x, 0);
+    const int right = std::min<int>(from.x + pixels.size(), row.size());
+    if (left >= right) return;
+    std::memcpy(row.data() + left, pixels.data() + (left - from.x), right - left);
 }
 
 void FillRect(RECT area, Color color) {
-    color &= ColorMask();
     for (int y = area.top; y < area.bottom; ++y) {
         const auto row = Columns(platform::WriteVideoRow(y), area.left, area.right);
         std::fill_n(row.data(), row.size(), color);
@@ -70,10 +65,10 @@ void FillRect(RECT area, Color color) {
 }
 
 void SwapColors(RECT area, Color oldcolor, Color newcolor) {
-    newcolor &= ColorMask();
+    const Color mask = ColorMask();
     for (int y = area.top; y < area.bottom; ++y) {
         for (Color& pixel : Columns(platform::WriteVideoRow(y), area.left, area.right)) {
-            if (pixel == oldcolor) pixel = newcolor;
+            if ((pixel & mask) == oldcolor) pixel = newcolor;
         }
     }
 }
@@ -92,7 +87,7 @@ void SavedArea::DrawAt(Point topLeft) const {
     const Point first = topLeft + kept_.TopLeft() - origin_;
     const int width = kept_.Width();
     for (int row = 0; row < kept_.Height(); ++row) {
-        CopyToRow({first.x, first.y + row}, ByteView(pixels_).subspan(row * width, width));
+        DisplayPartialLine({first.x, first.y + row}, ByteView(pixels_).subspan(row * width, width));
     }
 }
 

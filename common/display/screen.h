@@ -28,7 +28,7 @@ void Set320x200Mode();
 // Shows the screen in the colours of `vgapalette`.
 void ApplyPalette();
 
-// The table screen keeps the low four bits of a colour.
+// The table screen heeds only the low four bits of a colour.
 void putapixel(Point at, Color color);
 Color getapixel(Point at);
 void DisplayPartialLine(Point from, ByteView pixels);

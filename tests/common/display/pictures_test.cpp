@@ -30,7 +30,7 @@ Bytes Pixels(Point from, int count) {
 
 // A sheet whose first `images` entries are all the same image.
 SpriteSheet SheetOf(Size size, const Bytes& codes, int images = 1) {
-    SpriteSheet sheet;
+    Bytes sheet;
     for (int i = 0; i < images; ++i) Append16(sheet, 2 * images);
     Append16(sheet, size.width);
     Append16(sheet, size.height);
