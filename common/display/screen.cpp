@@ -77,17 +77,21 @@ SavedArea::SavedArea(RECT area) : origin_(area.TopLeft()) {
     const Size screen = platform::ScreenSize();
     kept_ = Intersection(
         area, {0, 0, screen.width, TableIsUp() ? platform::kTableMemoryRows : screen.height});
-    pixels_.reserve(kept_.Width() * kept_.Height());
-    for (int y = kept_.top; y < kept_.bottom; ++y) {
-        Append(pixels_, Columns(platform::ReadVideoRow(y), kept_.left, kept_.right));
+    const int width = kept_.Width();
+    if (width == 0) return;
+    pixels_.resize(width * kept_.Height());
+    Color* next = pixels_.data();
+    for (int y = kept_.top; y < kept_.bottom; ++y, next += width) {
+        std::memcpy(next, platform::ReadVideoRow(y).data() + kept_.left, width);
     }
 }
 
 void SavedArea::DrawAt(Point topLeft) const {
     const Point first = topLeft + kept_.TopLeft() - origin_;
-    const int width = kept_.Width();
-    for (int row = 0; row < kept_.Height(); ++row) {
-        DisplayPartialLine({first.x, first.y + row}, ByteView(pixels_).subspan(row * width, width));
+    const Size size = kept_.Extent();
+    const Color* next = pixels_.data();
+    for (int y = first.y; y < first.y + size.height; ++y, next += size.width) {
+        DisplayPartialLine({first.x, y}, ByteView(next, size.width));
     }
 }
 
