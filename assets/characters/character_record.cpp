@@ -55,9 +55,10 @@ void AppendBaccarat(Bytes& record, const BaccaratHabits& habits, Stakes stakes) 
 }
 
 // How sure a player is of each grade of hand: nothing, a low pair, a high pair, two pair and up.
+// Nobody knows the size of a bet, so whoever gave up pairs would lose to anyone who always raises.
 using Confidence = std::array<int, 14>;
 constexpr Confidence kToOpen = {0, 30, 65, 85, 90, 95, 95, 100, 100, 100, 100, 100, 100, 100};
-constexpr Confidence kToStay = {0, 65, 90, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+constexpr Confidence kToStay = {0, 90, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
 constexpr Confidence kToRaise = {0, 10, 35, 60, 80, 90, 90, 100, 100, 100, 100, 100, 100, 100};
 
 void AppendByGrade(Bytes& record, const Confidence& confidence, int weakest, int strongest,
@@ -80,9 +81,10 @@ void AppendPoker(Bytes& record, const PokerHabits& habits, Stakes stakes) {
     AppendByGrade(record, kToRaise, bluffRaises, habits.raises, kRaiseBias);
     AppendByGrade(record, kToRaise, bluffRaises, habits.raises, kRaiseBias);
 
-    // Poker's rung 0 is a token dollar. Its tenth bet rung, which shares a byte with the first
-    // raise rung, is never reached.
-    const Stakes pokerStakes = {stakes.lowest + 1, stakes.highest + 1};
+    // Poker's rung 0 is a token dollar. A hand has up to five rounds of bets, so the stakes are
+    // halved, and the tenth bet rung, which shares a byte with the first raise rung, is not
+    // reached.
+    const Stakes pokerStakes = {1 + stakes.lowest / 2, 1 + (stakes.highest + 1) / 2};
     AppendLadder(record, pokerStakes, kBetBias);
     AppendLadder(record, pokerStakes);
 }
