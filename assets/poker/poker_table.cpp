@@ -5,6 +5,7 @@
 #include "assets/cards/marks.h"
 #include "assets/kit/text.h"
 #include "assets/table/furniture.h"
+#include "common/display/cards.h"
 #include "games/poker/layout.h"
 
 namespace tarrowyn::assets {
@@ -52,9 +53,9 @@ void DrawLittleCard(Canvas& table, RECT area, Face face, int slot) {
         table.Fill(Star(Middle(area), 4, 7, 2.6), kGold);
         return;
     }
-    constexpr std::string_view kRanksShown = "JAKQ";
-    table.Fill(TextIn(kRanksShown.substr(slot % kRanksShown.size(), 1), kSerifBold11, area),
-               slot % 2 == 0 ? kRed : kBlack);
+    // Without a rank, so that nobody takes it for a card in play.
+    const auto suit = static_cast<Suit>(1 + slot % kSuits);
+    table.Fill(PipOutline(suit).Scaled(0.7).Moved(Middle(area)), InkOf(suit));
 }
 
 // A row of little cards that lie as a hand of this game does.
@@ -94,18 +95,19 @@ void DrawPot(Canvas& table) {
 
 // Below the deck, where no chip can cover it.
 void DrawBettingHint(Canvas& table) {
-    const Point first = poker::DealingDeck + Point{kCardSize.width / 2 + 3, kCardSize.height + 13};
-    table.Fill(
-        Text("Left-click your chips,", kSans8, first, Align::Centre) |
-            Text("right-click the pot", kSans8, first + Point{0, kLineHeight}, Align::Centre),
-        kCream);
+    Point place = poker::DealingDeck + Point{kCardSize.width / 2 + 3, kCardSize.height + 11};
+    for (const char* line :
+         {"After Bet or Raise,", "left-click your chips and", "right-click the pot"}) {
+        table.Fill(Text(line, kSans8, place, Align::Centre), kCream);
+        place.y += kLineHeight;
+    }
 }
 
 // The dealer calls the seats by number.
 void DrawSeat(Canvas& table, int who) {
     const RECT place = poker::CardRegion[who].Inset(-2);
     DrawPanel(table, place);
-    const auto suit = static_cast<Suit>(kSeats - who);
+    const auto suit = static_cast<Suit>(kSuits - who);
     table.Fill(PipOutline(suit).Scaled(2.4).Moved(Middle(place)), kFelt);
 
     const bool onTheRight = place.left > kMiddle;
