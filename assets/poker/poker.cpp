@@ -33,10 +33,10 @@ void MakeHelp(Output& output, const std::string& game) {
 }
 
 void MakeButtons(Output& output) {
-    std::vector<LabelledButton> buttons;
-    buttons.reserve(poker::pkButtons.size());
-    for (const auto& [label, button] : poker::pkButtons) buttons.push_back({button, label});
-    SaveSheet(output, poker::kButtonSheet, ButtonSheet(buttons));
+    const std::vector<std::string_view> labels{
+        "Menu", "Options", "Help", "Ante",  "Change", "Done", "Change", "Call",    "Raise",
+        "Fold", "Show",    "Bet",  "Check", "Fold",   "Show", "Clear",  "Continue"};
+    SaveSheet(output, poker::kButtonSheet, ButtonSheet(poker::pkButtons, labels));
 }
 
 }  // namespace

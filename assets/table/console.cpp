@@ -91,4 +91,11 @@ std::vector<Canvas> ButtonSheet(const std::vector<LabelledButton>& buttons) {
     return sheet;
 }
 
+std::vector<Canvas> ButtonSheet(std::span<const Button> buttons,
+                                const std::vector<std::string_view>& labels) {
+    std::vector<LabelledButton> labelled;
+    for (const Button& button : buttons) labelled.push_back({button, labels.at(labelled.size())});
+    return ButtonSheet(labelled);
+}
+
 }  // namespace tarrowyn::assets

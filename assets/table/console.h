@@ -1,6 +1,7 @@
 // The console along the foot of every table, and the look of its buttons.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,5 +26,8 @@ struct LabelledButton {
 
 // Each button up and pressed, at the image numbers that it names.
 std::vector<Canvas> ButtonSheet(const std::vector<LabelledButton>& buttons);
+// The same for a game's table of buttons, with their labels in the same order.
+std::vector<Canvas> ButtonSheet(std::span<const Button> buttons,
+                                const std::vector<std::string_view>& labels);
 
 }  // namespace tarrowyn::assets

@@ -1,6 +1,5 @@
 #include "games/poker/console.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/display/input_queue.h"
@@ -12,9 +11,7 @@
 namespace tarrowyn::poker {
 
 void SetupAnteButtons() {
-    std::array<Button, pkButtons.size()> buttons;
-    std::ranges::transform(pkButtons, buttons.begin(), &LabelledButton::button);
-    SetGameButtons(buttons);
+    SetGameButtons(pkButtons);
     ShowButtons(kMenuButton, kHelpButton);
     if (tournamentMode != Tournament::None) DisableButtons(kOptionsButton, kOptionsButton);
     OfferButtons({PokerButton::Ante, PokerButton::AnteChange});

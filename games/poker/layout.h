@@ -111,30 +111,25 @@ enum class PokerButton {
     Continue,
 };
 
-struct LabelledButton {
-    std::string_view label;
-    Button button;
-};
-
 // From button 1 on.
-inline constexpr std::array<LabelledButton, 17> pkButtons{{
-    {"Menu", {{277, 446, 397, 477}, 0, false}},
-    {"Options", {{397, 446, 517, 477}, 2, false}},
-    {"Help", {{517, 446, 637, 477}, 4, false}},
-    {"Ante", {{277, 416, 457, 447}, 22, true}},
-    {"Change", {{457, 416, 637, 447}, 20, false}},
-    {"Done", {{277, 416, 457, 447}, 18, true}},
-    {"Change", {{457, 416, 637, 447}, 20, false}},
-    {"Call", {{277, 416, 367, 447}, 6, true}},
-    {"Raise", {{367, 416, 457, 447}, 8, true}},
-    {"Fold", {{457, 416, 547, 447}, 10, true}},
-    {"Show", {{547, 416, 637, 447}, 12, true}},
-    {"Bet", {{277, 416, 367, 447}, 14, true}},
-    {"Check", {{367, 416, 457, 447}, 16, true}},
-    {"Fold", {{457, 416, 547, 447}, 10, true}},
-    {"Show", {{547, 416, 637, 447}, 12, true}},
-    {"Clear", {{457, 416, 637, 447}, 24, true}},
-    {"Continue", {{277, 416, 637, 447}, 26, true}},
+inline constexpr std::array<Button, 17> pkButtons{{
+    {{277, 446, 397, 477}, 0, false},   // Menu
+    {{397, 446, 517, 477}, 2, false},   // Options
+    {{517, 446, 637, 477}, 4, false},   // Help
+    {{277, 416, 457, 447}, 22, true},   // Ante
+    {{457, 416, 637, 447}, 20, false},  // Change
+    {{277, 416, 457, 447}, 18, true},   // Done
+    {{457, 416, 637, 447}, 20, false},  // Change
+    {{277, 416, 367, 447}, 6, true},    // Call
+    {{367, 416, 457, 447}, 8, true},    // Raise
+    {{457, 416, 547, 447}, 10, true},   // Fold
+    {{547, 416, 637, 447}, 12, true},   // Show
+    {{277, 416, 367, 447}, 14, true},   // Bet
+    {{367, 416, 457, 447}, 16, true},   // Check
+    {{457, 416, 547, 447}, 10, true},   // Fold
+    {{547, 416, 637, 447}, 12, true},   // Show
+    {{457, 416, 637, 447}, 24, true},   // Clear
+    {{277, 416, 637, 447}, 26, true},   // Continue
 }};
 
 // The options screen

@@ -1,7 +1,6 @@
 #include "games/poker/placement.h"
 
 #include "common/display/clocks.h"
-#include "common/display/input_queue.h"
 #include "common/display/phase.h"
 #include "common/display/screen.h"
 #include "common/display/sound.h"
@@ -23,7 +22,6 @@ void Object(std::string_view prompt, Phrase phrase) {
 
 // The chips that the person drops on the pot before pressing Done.
 Money AwaitChips(int who) {
-    FlushMouse();
     for (AwaitChoice(who); gWagerAmount == 0; AwaitChoice(who)) {
         if (!betting.PlayerMustBetDamnit) Object(kMinimumNotReached, Phrase::MinimumNotReached);
     }

@@ -27,9 +27,8 @@ void PokerTable::Play(const std::vector<test::Guest>& guests, const test::Script
 }
 
 void PokerTable::Press(PokerButton button) {
-    script.Then([button] {
-        EXPECT_TRUE(IsOffered(button)) << pkButtons[static_cast<int>(button) - 1].label;
-    });
+    script.Then(
+        [button] { EXPECT_TRUE(IsOffered(button)) << "button " << static_cast<int>(button); });
     script.Click(AreaOf(button));
 }
 

@@ -12,7 +12,7 @@
 namespace tarrowyn::poker {
 
 constexpr RECT AreaOf(PokerButton button) {
-    return pkButtons[static_cast<int>(button) - 1].button.area;
+    return pkButtons[static_cast<int>(button) - 1].area;
 }
 
 bool IsOffered(PokerButton button);

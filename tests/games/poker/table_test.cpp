@@ -9,6 +9,7 @@
 #include "common/framework/messages.h"
 #include "common/framework/shoe.h"
 #include "common/framework/table_buttons.h"
+#include "games/poker/computer_betting.h"
 #include "games/poker/console.h"
 #include "games/poker/showdown.h"
 #include "tests/games/poker/cards.h"
@@ -57,8 +58,8 @@ protected:
             guests, [&] { PlayHand(variant); }, tournament);
     }
 
-    // The seats ante and are to get these cards, and after them the `replacements`.
-    void AnteFor(const std::vector<std::string_view>& hands, std::string_view replacements = "") {
+    // The seats are to get these cards, and after them the `replacements`.
+    void StackDeck(const std::vector<std::string_view>& hands, std::string_view replacements = "") {
         script.Then([=] {
             std::vector<int> order;
             for (int slot = 0; slot < kCardSlots; ++slot) {
@@ -67,6 +68,10 @@ protected:
             std::ranges::copy(Cards(replacements), std::back_inserter(order));
             std::ranges::copy_if(order, UndealtCards().begin(), IsPlayingCard);
         });
+    }
+
+    void AnteFor(const std::vector<std::string_view>& hands, std::string_view replacements = "") {
+        StackDeck(hands, replacements);
         PressTimes(Ante, hands.size());
     }
 
@@ -270,6 +275,48 @@ TEST_F(PokerHand, TheDrawReplacesTheMarkedCards) {
     EXPECT_EQ(FirstFive(CardsOf(1)), Five("Kd Kc 5h 5s 3d"));
 }
 
+TEST_F(PokerHand, AComputerRaisesDrawsAndShowsItsHand) {
+    StackDeck({"9d 4c Ah 7s 2d", "7d Kc 4h Ks 2h"}, "Kd 3c 3h");
+    script.Then([] {
+        // It never opens, but always raises by $40 where it may.
+        NPC[1].fill(-128);
+        std::fill(&NPC[1][kStayChances], &NPC[1][kBetRungChances], 127);
+        NPC[1][kRaiseRungChances + 8] = 127;
+        option = {.maximumRaiseAmount = 10, .maxnrRaises = 1};
+    });
+    Press(Ante);
+    Place(Bet, 0, {kFive});
+    Press(Raise);
+    Press(Call);
+    ExpectMoney(0, 984, 32);
+    Press(Done);
+    ExpectFaces(1, "DDDDD");
+    Place(Bet, 0, {kFive});
+    Press(Call);
+    Press(Continue);
+    PlayOne(kDraw5, {Person("Ann", 1000), test::Computer(0, 1000)});
+
+    EXPECT_THAT(Speech(), ElementsAre("play2raz", "play2tak", "3", "play2raz", "play1has", "acehi",
+                                      "play2has", "fulhouse", "play2win"));
+    EXPECT_EQ(player[1].bank, 1061);
+}
+
+TEST_F(PokerHand, OnlyFiveCardStudCallsAHandThatIsLeftAloneInTheLastRound) {
+    for (const int checks : {6, 8}) {
+        AnteFor({"2d Ac Kh 9s 7d 3s 4s", "3d Tc Qh 8s 6d 2s 4h"});
+        PressTimes(Check, checks);
+        Press(Fold);
+        ExpectFaces(1, checks == 6 ? "UUUUU" : "DDUUUUD");
+        Press(Continue);
+    }
+    Play(annAndBob, [] {
+        PlayHand(kStud5);
+        PlayHand(kStud7);
+    });
+    EXPECT_THAT(Speech(),
+                ElementsAre("fold", "play2has", "queenhi", "play2win", "fold", "play2win"));
+}
+
 TEST_F(PokerHand, SevenCardStudPlaysTheFiveThatAPersonKeeps) {
     AnteFor({"Ad Ac 3h 5s 7d 9c Jh", "Kd Kc 2h 4s 6d 8c Th"});
     PressTimes(Check, 8);
@@ -311,7 +358,7 @@ TEST_F(PokerHand, ABetOfHundredsOfChipsIsPaidInFull) {
 }
 
 TEST_F(PokerHand, TheOptionsChangeOnlyBeforeTheDeal) {
-    const RECT optionsButton = pkButtons[kOptionsButton - 1].button.area;
+    const RECT optionsButton = pkButtons[kOptionsButton - 1].area;
     script.Click(optionsButton);
     script.Click(kOptionsScreen.limits->upper.area);
     script.Type("0");
