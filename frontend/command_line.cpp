@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/framework/player_file.h"
+#include "frontend/failure.h"
 #include "frontend/party.h"
 #include "frontend/persons.h"
 #include "platform/comms/line_address.h"
@@ -65,7 +66,7 @@ void Describe(CLI::App& app, Arguments& arguments) {
     app.add_option("GAME", arguments.game, "The one game to play; without it, the lobby opens")
         ->type_name("");
     app.add_option("--player", arguments.players,
-                   "Seat a person; repeat it for more (default: your login name)")
+                   "Seat a person; repeat it for more (default: whoever played last)")
         ->option_text("NAME")
         ->allow_extra_args(false);
     app.add_option("--computer", arguments.computers,

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 
 #include "common/framework/current_game.h"
 #include "frontend/game_list.h"
@@ -18,12 +17,8 @@ struct Request {
     LinkChoice link;
 };
 
-// Its text is one line for the user.
-struct BadArgument : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Nothing when help was asked for, which has then been printed. Touches no file.
+// Nothing when help was asked for, which has then been printed. Changes no file.
+// Throws a BadArgument.
 std::optional<Request> ParseCommandLine(int argc, const char* const* argv);
 
 }  // namespace tarrowyn::casino

@@ -2,7 +2,7 @@
 
 #include "common/link/modem/serial_driver.h"
 #include "common/link/network/token.h"
-#include "frontend/command_line.h"
+#include "frontend/failure.h"
 #include "platform/comms/line_address.h"
 #include "platform/comms/shared_file.h"
 #include "platform/files.h"
@@ -45,9 +45,7 @@ void RemoveSetupFiles() {
 }
 
 void WriteSetupFile(std::string_view path, ByteView contents) {
-    if (!platform::ReplaceFile(path, contents, platform::Durability::Scratch)) {
-        throw std::runtime_error("cannot write " + platform::LastFileError());
-    }
+    WriteOrFail(path, contents, platform::Durability::Scratch);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "frontend/lobby.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "common/display/clocks.h"
@@ -12,12 +11,11 @@
 #include "common/display/sound.h"
 #include "common/framework/player_file.h"
 #include "common/framework/sheets.h"
-#include "common/framework/tournament_rules.h"
 #include "common/screens/dialog.h"
 #include "common/screens/edit_box.h"
 #include "frontend/lobby_display.h"
+#include "frontend/lobby_wording.h"
 #include "frontend/party.h"
-#include "frontend/persons.h"
 
 namespace tarrowyn::casino {
 namespace {
@@ -26,24 +24,6 @@ constexpr int kLightsTicks = 3;
 
 bool BelongsInName(char key) {
     return IsDosBaseName({&key, 1});
-}
-
-Occupant OccupantOf(const SeatChoice& choice) {
-    if (choice.IsEmpty()) return Occupant::Nobody;
-    return choice.IsPerson() ? Occupant::Person : Occupant::Computer;
-}
-
-// Why nobody of the party could play the game, if that is so.
-std::optional<Notice> Obstacle(const GameEntry& game, const CurrentGame& party) {
-    const std::vector<std::string> persons = PersonsOf(party);
-    if (persons.empty()) return Notice{"No person has a seat.", "Choose a seat and type a name."};
-    const bool allBarred = std::ranges::all_of(persons, [&](const std::string& name) {
-        const std::optional<PlayerStuff> record = FindPerson(name, party.tournament);
-        return record && IsBarred(*record, party.tournament, game.id);
-    });
-    if (!allBarred) return std::nullopt;
-    return Notice{"You have played all your rounds of this game.",
-                  "Choose another, or leave the tournament."};
 }
 
 class Lobby : public Dialog {
@@ -73,6 +53,7 @@ private:
             const std::string caption =
                 IsTyping(seat) ? typing_->cursor.After(shown.name) : shown.name;
             DisplaySeat(seat, shown, caption, party_.tournament, Sheet());
+            if (!IsPointedAt(seat)) DisplayRole(seat, OccupantOf(shown), Sheet());
         }
         DrawButtons();
         DisplayHint(Hint());
@@ -81,6 +62,9 @@ private:
     void DrawSign() { DrawObject(kSignArea.TopLeft(), kFirstSignImage + lightsStep_, Sheet()); }
 
     void DrawButton(int index) override {
+        // A whole seat has no image of its own.
+        const std::optional<SeatOrder> order = OrderOf(index);
+        if (order && (index >= kFirstWholeSeatButton || !IsPointedAt(order->seat))) return;
         const Button& button = ButtonAt(index);
         const bool lit = button.position == 0 && IsLit(index);
         DrawObject(button.area.TopLeft(), lit ? button.picture + kLitImage : button.Image(),
@@ -89,9 +73,15 @@ private:
 
     bool IsLit(int button) const {
         if (button < kFirstSeatButton) return button == pointedAt_;
-        if (const auto order = OrderOf(button))
+        if (const auto order = OrderOf(button)) {
             return OccupantOf(Shown(order->seat)) == order->wanted;
+        }
         return button == kFirstTournamentButton + static_cast<int>(party_.tournament);
+    }
+
+    bool IsPointedAt(int seat) const {
+        const std::optional<SeatOrder> order = OrderOf(pointedAt_);
+        return order && order->seat == seat;
     }
 
     bool IsTyping(int seat) const { return typing_ && typing_->seat == seat; }
@@ -112,13 +102,16 @@ private:
     }
 
     std::string Hint() const {
-        if (typing_) return "Type a name of up to 8 letters, then press Enter.";
-        if (pointedAt_ == kNone)
-            return "Click a game to play it, or a seat to change who sits there.";
+        if (typing_) {
+            return NameObjection(typing_->name, typing_->seat, party_)
+                .value_or("Type a name of up to 8 letters, then press Enter.");
+        }
+        if (pointedAt_ == kNone) return "Click a game to play, or a seat to change who sits there.";
         if (pointedAt_ == kQuitButton) return "Leave the casino. Every bank is saved.";
-        if (pointedAt_ < kFirstSeatButton) return GameHint(kGames.at(pointedAt_));
-        if (const auto order = OrderOf(pointedAt_))
+        if (pointedAt_ < kFirstSeatButton) return GameHint(kGames.at(pointedAt_), party_);
+        if (const auto order = OrderOf(pointedAt_)) {
             return SeatHint(Shown(order->seat), order->wanted);
+        }
         return std::string(kTournaments.at(pointedAt_ - kFirstTournamentButton).summary);
     }
 
@@ -144,10 +137,10 @@ private:
         Draw();
     }
 
-    // With no name, or one that is taken, the seat stays as it was.
+    // With no name, or one that is refused, the seat stays as it was.
     void FinishTyping() {
-        if (typing_ && !typing_->name.empty() && !HasPerson(party_, typing_->name) &&
-            !IsReservedName(typing_->name)) {
+        if (typing_ && !typing_->name.empty() &&
+            !NameObjection(typing_->name, typing_->seat, party_)) {
             party_.seats[typing_->seat] = Shown(typing_->seat);
         }
         typing_.reset();
@@ -179,9 +172,9 @@ private:
 
     void Choose(const GameEntry& game) {
         const auto tell = [this](const Notice& notice) { ShowNotice(notice, Sheet()); };
-        if (const std::optional<Notice> obstacle = Obstacle(game, party_)) {
+        if (const std::optional<Notice> objection = GameObjection(game, party_)) {
             pointedAt_ = kNone;
-            tell(*obstacle);
+            tell(*objection);
             return;
         }
         chosen_ = Table{game, AdmitParty(game, PartyAt(game.id, party_), tell)};

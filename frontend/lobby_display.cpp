@@ -3,7 +3,6 @@
 #include "common/display/keyboard.h"
 #include "common/display/text.h"
 #include "common/framework/player_file.h"
-#include "common/framework/roster.h"
 #include "common/screens/dialog.h"
 #include "frontend/persons.h"
 
@@ -50,7 +49,7 @@ void DisplaySeat(int seat, const SeatChoice& choice, std::string_view caption, T
     int image = choice.IsPerson() ? kPersonImage : kNobodyImage;
     if (choice.IsComputer()) image = kFirstCharacterImage + choice.kind - kFirstCharacterKind;
     DrawObject(corner, image, sheet);
-    DisplayCentred(caption, kSeatNameArea.MovedBy(corner),
+    DisplayCentred(choice.IsEmpty() ? "Empty" : caption, kSeatNameArea.MovedBy(corner),
                    choice.IsPerson() ? kLobbyGold : kLobbyCream);
     if (!choice.IsPerson() || !IsDosBaseName(choice.name)) return;
     const std::optional<PlayerStuff> record = FindPerson(choice.name, kind);
@@ -58,23 +57,13 @@ void DisplaySeat(int seat, const SeatChoice& choice, std::string_view caption, T
                    kDialogWhite);
 }
 
+void DisplayRole(int seat, Occupant occupant, const SpriteSheet& sheet) {
+    DrawObject(SeatArea(seat).TopLeft() + kSeatRoleArea.TopLeft(),
+               kFirstRoleImage + static_cast<int>(occupant), sheet);
+}
+
 void DisplayHint(std::string_view hint) {
     DisplayCentred(hint, kHintArea, kLobbyCream);
-}
-
-std::string GameHint(const GameEntry& game) {
-    return std::string(game.title) + ": " + std::string(game.summary) + ".";
-}
-
-std::string SeatHint(const SeatChoice& choice, Occupant wanted) {
-    if (wanted == Occupant::Nobody) return "Leave this seat empty.";
-    if (wanted == Occupant::Person) {
-        return choice.IsPerson() ? "Click to type another name." : "Seat a person here.";
-    }
-    if (!choice.IsComputer()) return "Seat a computer player here.";
-    const RosterEntry& character = kRoster.at(choice.kind - kFirstCharacterKind);
-    return std::string(character.name) + " " + std::string(character.surname) +
-           ". Click for another computer player.";
 }
 
 void ShowNotice(const Notice& notice, const SpriteSheet& sheet) {

@@ -1,7 +1,6 @@
 // The parts of the lobby that are written rather than painted: seats, hints and notices.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "common/display/sprites.h"
@@ -14,11 +13,9 @@ namespace tarrowyn::casino {
 // `caption` stands where the name goes.
 void DisplaySeat(int seat, const SeatChoice& choice, std::string_view caption, Tournament kind,
                  const SpriteSheet& sheet);
+void DisplayRole(int seat, Occupant occupant, const SpriteSheet& sheet);
 
 void DisplayHint(std::string_view hint);
-std::string GameHint(const GameEntry& game);
-// What choosing `wanted` would do to a seat that holds `choice`.
-std::string SeatHint(const SeatChoice& choice, Occupant wanted);
 
 // Lays the notice over the lobby and waits for its button.
 void ShowNotice(const Notice& notice, const SpriteSheet& sheet);

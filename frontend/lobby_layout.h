@@ -1,13 +1,15 @@
 // The lobby: where its controls are, and their images.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
 #include "common/display/button.h"
 #include "common/display/colors.h"
-#include "common/framework/player_record.h"
+#include "common/framework/current_game.h"
 #include "frontend/game_list.h"
+#include "platform/video.h"
 
 namespace tarrowyn::casino {
 
@@ -21,9 +23,14 @@ inline constexpr int kGameCount = kGames.size();
 inline constexpr int kTournamentCount = kTournaments.size();
 inline constexpr int kTableGames = 6;
 
-// Each seat has a button for each of these.
+// A seat has a button for each of these, which it shows while the pointer is on it.
 enum class Occupant { Person, Computer, Nobody };
 inline constexpr int kOccupants = 3;
+
+inline Occupant OccupantOf(const SeatChoice& choice) {
+    if (choice.IsEmpty()) return Occupant::Nobody;
+    return choice.IsPerson() ? Occupant::Person : Occupant::Computer;
+}
 
 // The buttons, by index.
 inline constexpr int kFirstGameButton = 0;
@@ -37,7 +44,6 @@ inline constexpr int kQuitButton = kFirstTournamentButton + kTournamentCount;
 inline constexpr int kChoiceImages = 3;
 inline constexpr int kLitImage = 2;
 inline constexpr int kLightsSteps = 3;
-inline constexpr int kNoImage = -kChoiceImages;
 
 // A game's tile is part of the picture. Its images are frames: table games', then slot machines'.
 inline constexpr int kFirstFrameImage = 0;
@@ -47,38 +53,49 @@ inline constexpr int kQuitImage = kFirstTournamentImage + kTournamentCount * kCh
 inline constexpr int kNoticeButtonImage = kQuitImage + 2;
 inline constexpr int kNoticeImage = kNoticeButtonImage + 2;
 inline constexpr int kFirstSignImage = kNoticeImage + 1;
+// The word that takes the place of a seat's buttons, in the order of Occupant.
+inline constexpr int kFirstRoleImage = kFirstSignImage + kLightsSteps;
 // What a seat shows, in the order: nobody, a person, the roster.
-inline constexpr int kNobodyImage = kFirstSignImage + kLightsSteps;
+inline constexpr int kNobodyImage = kFirstRoleImage + kOccupants;
 inline constexpr int kPersonImage = kNobodyImage + 1;
 inline constexpr int kFirstCharacterImage = kPersonImage + 1;
 
 inline constexpr RECT kSignArea{47, 1, 273, 35};
-inline constexpr RECT kHintArea{0, 129, 320, 140};
-inline constexpr RECT kQuitArea{279, 184, 317, 198};
+inline constexpr RECT kHintArea{0, 128, 320, 138};
+inline constexpr RECT kQuitArea{281, 184, 319, 198};
 inline constexpr RECT kNoticeArea{40, 46, 280, 116};
 inline constexpr Button kNoticeButton{{130, 90, 190, 107}, kNoticeButtonImage};
 
+// One of `count` equal places that are spread over the screen's width.
+constexpr RECT PlaceInRow(int index, int count, int top, Size size) {
+    constexpr int kMargin = 1;
+    const int travel = platform::kDialogScreen.width - 2 * kMargin - size.width;
+    return RectAt({kMargin + (travel * index + (count - 1) / 2) / (count - 1), top}, size);
+}
+
 constexpr RECT GameArea(int game) {
-    if (game < kTableGames) return RectAt({2 + 53 * game, 37}, {51, 45});
-    return RectAt({2 + 79 * (game - kTableGames), 84}, {78, 41});
+    if (game < kTableGames) return PlaceInRow(game, kTableGames, 37, {51, 45});
+    return PlaceInRow(game - kTableGames, kGameCount - kTableGames, 83, {78, 42});
 }
 
 constexpr RECT SeatArea(int seat) {
-    return RectAt({GameArea(kTableGames + seat).left, 141}, {78, 41});
+    return PlaceInRow(seat, kSeats, 141, {78, 41});
 }
 
 // Within a seat's area.
 inline constexpr RECT kSeatNameArea{2, 2, 76, 12};
 inline constexpr RECT kSeatPortraitArea{2, 13, 25, 39};
-inline constexpr RECT kSeatDetailArea{26, 14, 77, 24};
+inline constexpr RECT kSeatDetailArea{26, 15, 76, 25};
+inline constexpr RECT kSeatRoleArea{26, 26, 76, 39};
 
 constexpr RECT OccupantArea(int seat, int occupant) {
-    return RectAt(SeatArea(seat).TopLeft() + Point{26 + 17 * occupant, 26}, {16, 13});
+    return RectAt(SeatArea(seat).TopLeft() + kSeatRoleArea.TopLeft() + Point{17 * occupant, 0},
+                  {16, kSeatRoleArea.Height()});
 }
 
 constexpr RECT TournamentArea(int kind) {
-    constexpr std::array kEdges{62, 94, 128, 160, 218, 266};
-    return {kEdges.at(kind), 184, kEdges.at(kind + 1) - 1, 198};
+    constexpr std::array kEdges{63, 96, 131, 164, 223, 272};
+    return {kEdges.at(kind), 184, kEdges.at(kind + 1) - 2, 198};
 }
 
 inline std::vector<Button> LobbyButtons() {
@@ -93,7 +110,7 @@ inline std::vector<Button> LobbyButtons() {
                 {OccupantArea(seat, occupant), kFirstOccupantImage + occupant * kChoiceImages});
         }
     }
-    for (int seat = 0; seat < kSeats; ++seat) buttons.push_back({SeatArea(seat), kNoImage});
+    for (int seat = 0; seat < kSeats; ++seat) buttons.push_back({SeatArea(seat)});
     for (int kind = 0; kind < kTournamentCount; ++kind) {
         buttons.push_back({TournamentArea(kind), kFirstTournamentImage + kind * kChoiceImages});
     }

@@ -5,6 +5,7 @@
 #include "common/framework/game_contract.h"
 #include "common/framework/program.h"
 #include "frontend/command_line.h"
+#include "frontend/failure.h"
 #include "frontend/launch.h"
 #include "frontend/lobby.h"
 #include "frontend/party.h"

@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "common/framework/player_record.h"
-#include "frontend/game_list.h"
 
 namespace tarrowyn::casino {
 
 inline constexpr Money kFirstStake = 1000;
 
-// The login name as far as it can name a file, so that the same user finds the same bank.
+// Whoever played last, so that they come back to their bank; of several, the one in the lowest
+// seat. Before anyone has played, the login name as far as it can name a file.
 std::string DefaultName();
 // Names that differ only in letter case lead to one file.
 bool SameName(std::string_view a, std::string_view b);
@@ -29,8 +29,8 @@ struct Admission {
     bool restaked = false;
 };
 
-// Makes a file for a newcomer, and stakes afresh one who cannot meet the game's minimum. A damaged
+// Makes a file for a newcomer, and stakes afresh one who cannot meet the minimum bet. A damaged
 // file is left for the game to report. Throws a std::runtime_error when a file cannot be written.
-Admission Admit(const std::string& name, Tournament kind, const GameEntry& game);
+Admission Admit(const std::string& name, Tournament kind, Money minimumBet);
 
 }  // namespace tarrowyn::casino

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +31,20 @@ std::string UserName() {
     if (const char* const name = std::getenv("USER")) return name;
     const passwd* const user = getpwuid(getuid());
     return user != nullptr ? user->pw_name : "";
+}
+
+std::vector<HomeFile> ListHome() {
+    namespace fs = std::filesystem;
+    const auto now = fs::file_time_type::clock::now();
+    std::vector<HomeFile> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(HomeFolder(), error), end; entry != end;
+         entry.increment(error)) {
+        const auto written = entry->last_write_time(error);
+        if (!error) files.push_back({entry->path().filename(), now - written});
+    }
+    std::ranges::sort(files, {}, &HomeFile::age);
+    return files;
 }
 
 void ClaimHome() {

@@ -2,6 +2,7 @@
 // running of the games.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,14 @@ namespace tarrowyn::platform {
 
 // The user's login name; empty when it is not known.
 std::string UserName();
+
+struct HomeFile {
+    std::string name;
+    std::chrono::nanoseconds age{};
+};
+
+// The youngest first. None when there is no home yet.
+std::vector<HomeFile> ListHome();
 
 // Makes the home if need be, and claims it until this program and those that it starts have ended.
 // Throws a std::runtime_error, worded for the user, when it is claimed already or out of reach.

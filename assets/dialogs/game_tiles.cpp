@@ -165,6 +165,21 @@ void DrawRocket(Painting& scene) {
     scene.Fill(place(Circle({0, -3}, 2)), 0x60D0F8);
 }
 
+// A row of sevens in their windows, by which a machine is told from a table.
+void DrawReels(Painting& scene, int reels) {
+    constexpr Size kWindow{5, 7};
+    constexpr int kPitch = kWindow.width + 1;
+    const Shape seven = Stencil({"###", "..#", ".#.", ".#.", ".#."});
+    const Point corner{0, scene.Area().bottom - kWindow.height - 1};
+    scene.Fill(RectAt(corner - Point{0, 1}, {kPitch * reels + 2, kWindow.height + 2}), kPaleGold);
+    scene.Fill(RectAt(corner, {kPitch * reels + 1, kWindow.height + 1}), kInk);
+    for (int reel = 0; reel < reels; ++reel) {
+        const RECT window = RectAt(corner + Point{1 + kPitch * reel, 1}, kWindow);
+        scene.Fill(window, TopToBottom(window, {0xC8C8D0, 0xFFFFFF, 0xC8C8D0}));
+        scene.Fill(seven.Moved(window.TopLeft() + Point{1, 1}), kCrimson);
+    }
+}
+
 }  // namespace
 
 Painting GameScene(GameId game, Size size) {
@@ -181,6 +196,7 @@ Painting GameScene(GameId game, Size size) {
         case GameId::SlotFJ: DrawRocket(scene); break;
         default: DrawDrawPoker(scene); break;
     }
+    if (IsSlotMachine(game)) DrawReels(scene, game == GameId::SlotFJ ? 4 : 3);
     return scene;
 }
 

@@ -16,7 +16,7 @@ using namespace casino;
 using namespace dialogs;
 
 constexpr int kFrameWidth = 2;
-constexpr int kNamePlateHeight = 10;
+constexpr int kNamePlateHeight = 11;
 
 void DrawTile(Painting& picture, int game) {
     const RECT inside = GameArea(game).Inset(kFrameWidth);
@@ -27,7 +27,9 @@ void DrawTile(Painting& picture, int game) {
     picture.Fill(plate.MovedBy({0, -1}), kInk);
     picture.Fill(plate, TopToBottom(plate, {0xFFF8E0, 0xE8D4A0}));
     const Typeface typeface{.name = kSans6.name, .tracking = game < kTableGames ? 0 : 1};
-    picture.Fill(TextIn(kGames.at(game).title, typeface, plate), kInk);
+    picture.Fill(TextIn(kGames.at(game).title, typeface,
+                        {plate.left, plate.top + 1, plate.right, plate.bottom}),
+                 kInk);
 }
 
 Painting LobbyPicture() {
@@ -36,9 +38,9 @@ Painting LobbyPicture() {
     DrawSign(picture, kSignArea, "Casino Tarrowyn");
     for (int game = 0; game < kGameCount; ++game) DrawTile(picture, game);
 
-    const RECT counter{0, kHintArea.top - 3, kDialogScreen.width, kDialogScreen.height};
+    const RECT counter{0, kHintArea.top - 2, kDialogScreen.width, kDialogScreen.height};
     picture.Fill(counter, Mahogany());
-    const RECT strip{0, counter.top, counter.right, kHintArea.bottom};
+    const RECT strip{0, counter.top, counter.right, kHintArea.bottom + 2};
     picture.Fill(strip, TopToBottom(strip, {0x100804, 0x28140C}));
     picture.Fill(Border(RECT{-1, strip.top, strip.right + 1, strip.bottom}), Brass(strip));
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -85,7 +87,7 @@ void AddOccupantChoices(std::vector<Painting>& sheet) {
 Painting SeatImage(const Painting& portrait, std::string_view detail) {
     Painting seat(SeatArea(0).Extent());
     seat.Draw(portrait, kSeatPortraitArea.TopLeft());
-    seat.Fill(TextIn(detail, kSans6, kSeatDetailArea), 0xC8E8C0);
+    seat.Fill(TextIn(detail, kSans6, kSeatDetailArea), kIvory);
     return seat;
 }
 
@@ -105,7 +107,11 @@ std::vector<Painting> LobbySheet() {
     for (int step = 0; step < kLightsSteps; ++step) {
         sheet.push_back(SignLamps(kSignArea.Extent(), step));
     }
-    sheet.push_back(SeatImage(EmptyChairPortrait(), "Empty"));
+    for (const std::string_view role : {"Person", "Computer", "Click to fill"}) {
+        Painting& word = sheet.emplace_back(kSeatRoleArea.Extent());
+        word.Fill(TextIn(role, kSans6, word.Area()), kFadedText);
+    }
+    sheet.push_back(SeatImage(EmptyChairPortrait(), ""));
     sheet.push_back(SeatImage(PersonPortrait(), ""));
     for (int index = 0; index < std::ssize(kRoster); ++index) {
         sheet.push_back(SeatImage(CharacterPortrait(index), kRoster.at(index).temper));

@@ -16,7 +16,6 @@
 namespace tarrowyn::cardtable {
 namespace {
 
-constexpr Money kDefaultMinimumBet = 5;
 constexpr Money kDefaultMaximumBet = 500;
 constexpr int kDefaultDecks = 6;
 

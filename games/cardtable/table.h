@@ -9,6 +9,8 @@
 
 namespace tarrowyn::cardtable {
 
+inline constexpr Money kDefaultMinimumBet = 5;
+
 // The limits and the shoe with which every run starts.
 void InitializeOptionsAndVariables();
 

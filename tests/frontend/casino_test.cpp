@@ -99,6 +99,16 @@ TEST_F(CasinoTest, APennilessPersonIsToldOfTheFreshStake) {
     EXPECT_EQ(SavedPlayer(home, "Ann.DAT").bank, 1000);
 }
 
+// The table would show such a person the door before the first hand, every time.
+TEST_F(CasinoTest, TheBlackjackTournamentsHigherMinimumCountsForTheFreshStake) {
+    for (const auto& [bank, staked] : {std::pair{9, 1000}, {10, 10}}) {
+        SeatPlayers(home, {Person("Ann", bank)}, Tournament::Blackjack);
+        HeadlessProgram casino = Casino({"blackjack", "--tournament", "blackjack"});
+        EXPECT_EQ(casino.Finish(), 255) << "still at the table when the window closes";
+        EXPECT_EQ(SavedPlayer(home, "Ann.BJT").bank, staked);
+    }
+}
+
 TEST_F(CasinoTest, ASecondCasinoIsRefusedUntilTheFirstHasGone) {
     HeadlessProgram first = Casino({"slotfb", "--player", "Ann"});
     HeadlessProgram second = Casino({"slotfb", "--player", "Bo"});

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "common/framework/game_contract.h"
+#include "common/framework/player_file.h"
 #include "frontend/command_line.h"
 #include "frontend/lobby.h"
 #include "frontend/lobby_layout.h"
@@ -35,6 +37,7 @@ std::string Written(const CurrentGame& party) {
 }
 
 TEST(CommandLine, FillsTheSeats) {
+    const TemporaryHome home;
     setenv("USER", "maximilian", 1);
     const std::vector<std::pair<std::vector<const char*>, std::string>> cases{
         {{}, "AEFG Maximili Agnes Barnaby Carmen @"},
@@ -52,10 +55,33 @@ TEST(CommandLine, FillsTheSeats) {
 }
 
 TEST(DefaultName, IsAlwaysFitForAFile) {
+    const TemporaryHome home;
     for (const auto& [login, name] : {std::pair{"ann.smith", "Ann"}, {"../x", "Player"}}) {
         setenv("USER", login, 1);
         EXPECT_EQ(DefaultName(), name);
     }
+}
+
+TEST(DefaultName, IsThatOfWhoeverPlayedLast) {
+    using namespace std::chrono_literals;
+    const TemporaryHome home;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const auto save = [&](std::string_view file, const PlayerStuff& record, auto age) {
+        home.Write(file, Scramble(EncodePlayer(record)));
+        std::filesystem::last_write_time(home.PathOf(file), now - age);
+    };
+    save("Ann.DAT", {.pname = "Ann"}, 3h);
+    save("Bo.BJF", {.pname = "Bo", .nr = 2, .tournament = Tournament::Blackjack}, 2h);
+    EXPECT_EQ(DefaultName(), "Bo");
+
+    save("Cy.WYR", {.pname = "Cy", .nr = 1, .tournament = Tournament::Grand}, 1h + 50ms);
+    save("Di.WYR", {.pname = "Di", .nr = 3, .tournament = Tournament::Grand}, 1h);
+    EXPECT_EQ(DefaultName(), "Cy") << "the first seat of the last table";
+
+    save("Copy.DAT", {.pname = "Ann"}, 1min);
+    save("Agnes.NPC", {.pname = "Agnes"}, 1min);
+    home.Write("Ed.DAT", "not a player's record");
+    EXPECT_EQ(DefaultName(), "Cy");
 }
 
 class LobbyTest : public testing::Test {
