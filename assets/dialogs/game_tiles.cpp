@@ -122,12 +122,12 @@ void DrawFruit(Painting& scene, Vec centre, double radius, Rgb color) {
 void DrawOrchardBee(Painting& scene) {
     scene.Fill(scene.Area(), TopToBottom(scene.Area(), {0x58B0F0, 0xC8ECF8}));
     scene.Fill(Path("M 0 22 Q 20 15 44 23 Q 60 18 74 21 L 74 28 L 0 28 Z"), 0x58B848);
-    scene.Fill(SmoothStroke(Path("M 8 18 Q 9 8 15 1 Q 15 10 18 20 M 62 0 L 63 10")), 0x583010);
+    scene.Fill(SmoothStroke(Path("M 8 12 Q 10 5 15 1 Q 16 7 17 12 M 62 0 L 63 10")), 0x583010);
     for (const Vec at : {Vec{3, -1}, {14, -2}, {55, -2}, {65, -1}, {74, 2}}) {
         scene.Fill(Circle(at, 6.5), TopToBottom({0, -2, 0, 8}, {0x38A040, 0x146030}));
     }
-    DrawFruit(scene, {7, 18}, 4, 0xD81828);
-    DrawFruit(scene, {17, 21}, 4, 0xD81828);
+    DrawFruit(scene, {7, 12}, 4, 0xD81828);
+    DrawFruit(scene, {17, 13}, 4, 0xD81828);
     DrawFruit(scene, {64, 16}, 6.5, 0xF88818);
 
     const Path wings =
@@ -151,9 +151,9 @@ void DrawRocket(Painting& scene) {
     scene.Fill(SmoothStroke(planet(Ellipse({}, {13, 3.5})), 1.4), 0xC8A878);
     DrawFruit(scene, planet.at, 7, 0xE88838);
     scene.Fill(SmoothStroke(planet(Arc({}, {13, 3.5}, 0, 180)), 1.4), kIvory);
-    DrawFruit(scene, {9, 6}, 3.5, 0x40A8E8);
+    DrawFruit(scene, {7, 5}, 3.5, 0x40A8E8);
 
-    const Placement place{{31, 13}, 1, 68};
+    const Placement place{{32, 10}, 1, 80};
     const Path flame = place(Symmetric(Path("M 0 10 L 2.6 10 Q 4 16 0 27")));
     scene.Fill(flame,
                Gradient(Around(place.at, {27, 27}), {0xFFFFFF, 0xFFFFFF, 0xFFD030, 0xF04018}));

@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/display/text.h"
 #include "common/framework/game_contract.h"
 #include "common/framework/player_file.h"
+#include "common/framework/sheets.h"
 #include "frontend/command_line.h"
 #include "frontend/lobby.h"
 #include "frontend/lobby_layout.h"
+#include "frontend/lobby_wording.h"
 #include "frontend/party.h"
 #include "frontend/persons.h"
 #include "tests/support/script.h"
@@ -128,6 +131,7 @@ TEST_F(LobbyTest, TheRosterGoesRoundWithoutSeatingAnyoneTwice) {
 TEST_F(LobbyTest, ANameThatIsEmptyTakenOrAbandonedChangesNothing) {
     TypeName(1, "");
     TypeName(2, "aNN");
+    TypeName(3, "holdit");
     TypeName(0, "Bo", "Esc");
     script.Click(kQuitArea);
     EXPECT_EQ(Visit(), "quit");
@@ -172,6 +176,30 @@ TEST_F(LobbyTest, AGameWhoseQuotaIsMetIsNotStarted) {
     script.Click(GameArea(kCraps));
     EXPECT_THAT(Visit(), testing::StartsWith("craps"));
     EXPECT_EQ(SavedPlayer(home, "Ann.WYR").tourGames[1], 20);
+}
+
+TEST_F(LobbyTest, InATournamentAGamesHintSaysHowItCounts) {
+    Guest ann = Person("Ann");
+    ann.record->tourGames[5] = 7;
+    SeatPlayers(home, {ann}, Tournament::Grand);
+    party.tournament = Tournament::Grand;
+    EXPECT_EQ(GameHint(kGames[kCraps], party), "Craps counts. Ann has played 7 of 15.");
+    EXPECT_EQ(GameHint(kGames[kFarJourney], party),
+              "Far Journey does not count in this tournament.");
+}
+
+TEST_F(LobbyTest, TheHintsFitTheirLine) {
+    LoadTheFonts();
+    party = MakeParty({"WWWWWWWW"}, 0, Tournament::None);
+    std::vector<std::string> hints;
+    for (int kind = 0; kind < kTournamentCount; ++kind) {
+        party.tournament = static_cast<Tournament>(kind);
+        hints.emplace_back(kTournaments.at(kind).summary);
+        for (const GameEntry& game : kGames) hints.push_back(GameHint(game, party));
+    }
+    for (const std::string& hint : hints) {
+        EXPECT_LE(StringWidth(hint, Font::Small), kHintArea.Width()) << hint;
+    }
 }
 
 TEST_F(LobbyTest, ADamagedFileIsNeverOverwritten) {
