@@ -108,7 +108,8 @@ void DrawSeat(Canvas& table, int who) {
     const RECT place = poker::CardRegion[who].Inset(-2);
     DrawPanel(table, place);
     const auto suit = static_cast<Suit>(kSuits - who);
-    table.Fill(PipOutline(suit).Scaled(2.4).Moved(Middle(place)), kFelt);
+    // Small enough to vanish under the first two cards.
+    table.Fill(PipOutline(suit).Scaled(1.2).Moved(Middle(place)), kFelt);
 
     const bool onTheRight = place.left > kMiddle;
     const Point corner{onTheRight ? place.right - 4 : place.left + 4, place.top - 12};
