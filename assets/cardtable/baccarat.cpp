@@ -62,10 +62,6 @@ Shape AlongBand(std::string_view text, const Typeface& font, double radius, int 
     });
 }
 
-std::string SeatNumber(int seat) {
-    return std::to_string(seat + 1);
-}
-
 void DrawSeat(Canvas& table, int seat) {
     const Shape wedge = Wedge(seat);
     int column = 0;
@@ -115,7 +111,7 @@ Canvas BaccaratTable() {
     const std::string commission = std::to_string(kCommissionPercent) + "% commission on Banker";
     DrawPlacard(table, {86, 16, 226, 74}, "BACCARAT",
                 {tie, commission, "Other bets lose on a tie"});
-    PrintOnFelt(table, Text("COMMISSION", kSansBold8, {417, 60}), kCream);
+    PrintOnFelt(table, Text("COMMISSION", kSansBold8, {416, 67}), kCream);
 
     DrawCrest(table, {54, 228}, kGold);
     DrawCrest(table, {586, 228}, kGold);

@@ -27,8 +27,9 @@ void DrawSpot(Canvas& table, const BETREGION& region) {
     const Vec middle = Middle(region.area);
     const auto suit = static_cast<Suit>(region.owner + 1);
     table.Fill(PipOutline(suit).Scaled(1.4).Moved(middle + Vec{0, 8}), kFelt);
+    const std::string seat = "SEAT " + SeatNumber(region.owner);
     const Point label = (middle - Vec{0, 22}).Rounded();
-    table.Fill(Text("BET", {kSerifBold9.name, 0, 2}, label, Align::Centre), kGold);
+    table.Fill(Text(seat, {kSerifBold9.name, 0, 1}, label, Align::Centre), kGold);
 }
 
 // Below the cards, where it can be read while it matters.
@@ -49,8 +50,7 @@ void DrawTitles(Canvas& table) {
     PrintOnFelt(table, CurvedText("CASINO  TARROWYN", {kSerifBold11.name, 0, 5}, kTableCentre,
                                   RadiusAt(151)));
     DrawGiltLettering(table,
-                      ArcLettering("BLACKJACK", {kSerifFace, 32, 5}, kTableCentre, RadiusAt(280)));
-    DrawFlourish(table, {320, 315}, 70);
+                      ArcLettering("BLACKJACK", {kSerifFace, 32, 5}, kTableCentre, RadiusAt(286)));
 }
 
 Canvas BlackjackTable() {

@@ -12,6 +12,8 @@ Canvas DealersTable(RECT chipRack) {
     DrawChipRack(table, chipRack);
     DrawDiscardTray(table);
     DrawShoe(table);
+    DrawPlacard(table, {414, 13, 524, 60}, "TO  BET",
+                {"Left-click your chips", "Right-click your spot"});
     return table;
 }
 
@@ -35,6 +37,10 @@ void DrawPlacard(Canvas& table, RECT area, std::string_view heading,
         table.Fill(TextIn(line, kSans8, row), kBlack);
         row = row.MovedBy({0, kLineHeight});
     }
+}
+
+std::string SeatNumber(int seat) {
+    return std::to_string(seat + 1);
 }
 
 void DrawGiltLettering(Canvas& table, const Shape& letters) {

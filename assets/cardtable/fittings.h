@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,12 +11,15 @@
 
 namespace tarrowyn::assets {
 
-// Bare felt, with the shoe, the discard tray and the dealer's chips along its top.
+// Bare felt, with the discard tray, the dealer's chips, how to bet and the shoe along its top.
 Canvas DealersTable(RECT chipRack);
 
-// A card in a brass frame, with a heading and a few lines of house rules.
+// A card in a brass frame, with a heading and a few lines of text.
 void DrawPlacard(Canvas& table, RECT area, std::string_view heading,
                  const std::vector<std::string_view>& lines);
+
+// As players count the seats, from 1 on the right.
+std::string SeatNumber(int seat);
 
 // Large letters in raised gold.
 void DrawGiltLettering(Canvas& table, const Shape& letters);

@@ -4,15 +4,15 @@
 
 namespace tarrowyn::blackjack {
 
-Options Uropts;
+Options option;
 
 void HandleOptionButton(int /*who*/) {
     const OptionValues inForce{
-        {gNumberOfDecks, static_cast<int>(Uropts.payoff)}, gMaximumBet, gMinimumBet};
+        {gNumberOfDecks, static_cast<int>(option.payoff)}, gMaximumBet, gMinimumBet};
     const std::optional<OptionValues> accepted = RunTheOption(kOptionsScreen, inForce);
     if (!accepted) return;
     gNumberOfDecks = accepted->ticked[0];
-    Uropts.payoff = static_cast<Payoff>(accepted->ticked[1]);
+    option.payoff = static_cast<Payoff>(accepted->ticked[1]);
     gMaximumBet = accepted->upper;
     gMinimumBet = accepted->lower;
 }

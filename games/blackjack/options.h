@@ -11,7 +11,7 @@ struct Options {
     Payoff payoff = Payoff::TwoToOne;
 };
 
-extern Options Uropts;
+extern Options option;
 
 inline constexpr auto kDeckChoices = cardtable::DeckChoices(30);
 inline constexpr std::array<TickChoice, 2> kPayoffChoices{{

@@ -37,7 +37,7 @@ void CompareWithDealer(int slot) {
 }  // namespace
 
 void PayBJ(int who) {
-    Pay(who, BlackjackPayoff(player[who].wager, Uropts.payoff));
+    Pay(who, BlackjackPayoff(player[who].wager, option.payoff));
     DisplayBank(who);
 }
 

@@ -4,6 +4,7 @@
 #include "games/baccarat/layout.h"
 #include "games/baccarat/options.h"
 #include "tests/games/cardtable/table_fixture.h"
+#include "tests/support/table_home.h"
 
 namespace tarrowyn::baccarat {
 namespace {
@@ -114,6 +115,32 @@ const std::vector<Coup> kCoups{
 
 INSTANTIATE_TEST_SUITE_P(, BaccaratCoup, testing::ValuesIn(kCoups),
                          [](const auto& row) { return row.param.name; });
+
+TEST_F(Baccarat, EveryPieceOfEverySeatTakesABetOnItsOwnSpot) {
+    SeatPlayers(home, {Person("Ada"), Person("Bo"), Person("Cy"), Person("Di")});
+    for (int seat = 0; seat < kSeats; ++seat) {
+        for (std::size_t band = 0; band < kBands.size(); ++band) {
+            for (const RECT& piece : kSpotPieces[seat][band]) Bet({kFive}, piece, seat);
+            script.Then([=] { EXPECT_EQ(player[seat].chips[BetPileOf(kBands[band])].wager, 15); });
+        }
+        Press(kDoneButton);
+    }
+    Play();
+    EXPECT_TRUE(IsOffered(kContinueButton));
+}
+
+TEST_F(Baccarat, APersonBelowTheMinimumWatchesOneLastHand) {
+    Seat(8, {1000});
+    Bet(std::vector(5, kOne), AreaOf(Spot::Banker));
+    PlayHand(kPlayerWins);
+    Press(kContinueButton);
+    script.Then([] { EXPECT_GT(player[1].wager, 0); });
+    Press(kContinueButton);
+    EXPECT_EQ(Play(), Ending::Exited);
+    EXPECT_FALSE(script.StepsLeft());
+    EXPECT_EQ(script.ExitStatus(), 0);
+    EXPECT_EQ(Saved().bank, 3);
+}
 
 TEST_F(Baccarat, CentsOfCommissionAreCarriedUntilTheyMakeADollar) {
     Seat(1000, {}, Tournament::None, 60);

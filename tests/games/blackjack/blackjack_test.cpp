@@ -1,6 +1,7 @@
 #include <random>
 
 #include "common/display/cards.h"
+#include "common/display/memory_picture.h"
 #include "common/framework/game_contract.h"
 #include "common/framework/player_file.h"
 #include "common/framework/seats.h"
@@ -8,6 +9,7 @@
 #include "games/blackjack/options.h"
 #include "tests/games/cardtable/table_fixture.h"
 #include "tests/support/picture.h"
+#include "tests/support/table_home.h"
 
 namespace tarrowyn::blackjack {
 namespace {
@@ -20,6 +22,21 @@ constexpr int kDouble = kDoubleButton;
 constexpr int kSplit = kSplitButton;
 constexpr int kYes = kYesButton;
 constexpr int kNo = kNoThanksButton;
+
+// The bytes of a character's record.
+constexpr int SplitsPairOf(int rank) {
+    return rank - 1;
+}
+constexpr int DoublesOn(int total) {
+    return 13 + total - 2;
+}
+constexpr int kInsures = 33;
+constexpr int BetsRung(int rung) {
+    return 34 + rung;
+}
+constexpr int HitsOn(int total) {
+    return 43 + total - 2;
+}
 
 class Blackjack : public CardTableTest {
 protected:
@@ -143,7 +160,7 @@ TEST_F(Blackjack, InsuranceOnAHugeBetIsPaidInFull) {
 
 TEST_F(Blackjack, AComputerPlaysTheHandOnWhichItStakesItsWholeBank) {
     Seat(1000, {25});
-    GiveComputerHabits({13 + 11 - 2, 43 + 11 - 2});  // would double 11, and hits it
+    GiveComputerHabits({DoublesOn(11), HitsOn(11)});
     PlayHand({kFive}, "T6T 957 9", {kStand});
     Play();
     EXPECT_TRUE(player[1].ok);
@@ -152,8 +169,7 @@ TEST_F(Blackjack, AComputerPlaysTheHandOnWhichItStakesItsWholeBank) {
 
 TEST_F(Blackjack, AComputerFollowsItsCharacter) {
     Seat(1000, {1000});
-    // Bets the fourth rung, insures, splits eights and hits 11.
-    GiveComputerHabits({34 + 3, 33, 8 - 1, 43 + 11 - 2});
+    GiveComputerHabits({BetsRung(3), kInsures, SplitsPairOf(8), HitsOn(11)});
     PlayHand({kFive}, "T86 98A 3 9 T", {kNo, kStand});
     script.Then([] { EXPECT_EQ(player[1].bank, 1000 - 10 + 20 + 20); });
     Press(kContinueButton);
@@ -162,6 +178,49 @@ TEST_F(Blackjack, AComputerFollowsItsCharacter) {
     Play();
     EXPECT_FALSE(player[1].ok) << "one that bets nothing leaves";
     EXPECT_EQ(player[1].bank, 1030);
+}
+
+TEST_F(Blackjack, AComputerThinksOfDoublingBeforeSplitting) {
+    Seat(1000, {1000});
+    GiveComputerHabits({BetsRung(0), DoublesOn(10), SplitsPairOf(5), HitsOn(19)});
+    PlayHand({kFive}, "T5T 957 9", {kStand});
+    Play();
+    EXPECT_EQ(player[1].nrcards, 3);
+    EXPECT_EQ(player[1].bank, 1010);
+}
+
+TEST_F(Blackjack, PersonsTakeTurnsWithTheirOwnChipsAndPlayOnWhenOneIsBroke) {
+    SeatPlayers(home, {Person("Ada", 5), Person("Bo", 1000), Person("Cy", 1000)});
+    StackShoe("TTTT 7998");
+    Bet(std::vector(5, kOne), BettingRegion[0].area);
+    Press(kDoneButton);
+    Bet({kHundred}, BettingRegion[2].area, 1);  // not Bo's spot
+    Bet({kFive}, BettingRegion[1].area, 1);
+    PickUp({kHundred}, 1);  // and never bet
+    Press(kDoneButton);
+    Bet({kTwentyFive}, BettingRegion[2].area, 2);
+    for (const int button : {kDoneButton, kStand, kStand, kStand, kContinueButton}) Press(button);
+    Bet({kFive}, BettingRegion[1].area, 1);
+    EXPECT_EQ(Play(), Ending::OutOfSteps);
+    EXPECT_EQ(SavedPlayer(home, "Ada.DAT").bank, 0);
+    EXPECT_EQ(SavedPlayer(home, "Bo.DAT").bank, 1005);
+    EXPECT_EQ(SavedPlayer(home, "Cy.DAT").bank, 1025);
+    EXPECT_EQ(player[1].wager, 5);
+}
+
+TEST_F(Blackjack, TheHouseTakesOnlyTheLosingStakeOfASplit) {
+    const auto shows = [](int pile) {
+        const RECT area = RectAt(kPiles[pile - kBetPile][0], kChipStackSize);
+        const Picture shown = Crop(CurrentScreen(), area);
+        ClearRect(area);
+        return ChangedArea(shown, Crop(CurrentScreen(), area)) != RECT{};
+    };
+    Seat(1000);
+    PlayHand({kFive}, "9T 98 T 7", {kSplit, kStand, kStand});
+    Play();
+    EXPECT_TRUE(shows(kBetPile));
+    EXPECT_TRUE(shows(kPayoffPile));
+    EXPECT_FALSE(shows(kSidePile));
 }
 
 TEST_F(Blackjack, NothingOfALongHandIsLeftForTheNext) {

@@ -14,8 +14,6 @@
 
 namespace tarrowyn::test {
 
-const int kLongSession = TARROWYN_LONG_SESSION;
-
 std::vector<int> Cards(std::string_view ranks) {
     constexpr std::string_view kRankLetters = "A23456789TJQK";
     std::vector<int> cards;
@@ -47,8 +45,14 @@ void CardTableTest::Press(int button) {
     });
 }
 
-void CardTableTest::Bet(const std::vector<int>& chips, RECT area) {
-    for (const int chip : chips) script.Click(RectAt(cardtable::kRacks[0][chip], kChipStackSize));
+void CardTableTest::PickUp(const std::vector<int>& chips, int seat) {
+    for (const int chip : chips) {
+        script.Click(RectAt(cardtable::kRacks[seat][chip], kChipStackSize));
+    }
+}
+
+void CardTableTest::Bet(const std::vector<int>& chips, RECT area, int seat) {
+    PickUp(chips, seat);
     script.RightClick(area);
 }
 

@@ -14,7 +14,7 @@
 namespace tarrowyn::test {
 
 // The hands of a long session.
-extern const int kLongSession;
+inline constexpr int kLongSession = 2000;
 
 // Cards by their ranks, as in "A 8 T K", in changing suits.
 std::vector<int> Cards(std::string_view ranks);
@@ -28,8 +28,10 @@ protected:
     // These queue steps.
     void StackShoe(std::string_view ranks);
     void Press(int button);
-    // Picks up the chips, by denomination, and drops them on the area.
-    void Bet(const std::vector<int>& chips, RECT area);
+    // By denomination, from the seat's rack.
+    void PickUp(const std::vector<int>& chips, int seat = 0);
+    // Picks up the chips and drops them on the area.
+    void Bet(const std::vector<int>& chips, RECT area, int seat = 0);
 
     Ending Play();
 
