@@ -106,10 +106,10 @@ void DrawHandPlace(Canvas& table, int hand, std::string_view name, Pixel ink, Po
 }
 
 Canvas BaccaratTable() {
-    Canvas table = DealersTable({245, 2, 400, 42});
+    Canvas table = DealersTable({245, 2, 400, 42}, Grain::Fine);
     const std::string tie = "Tie pays " + std::to_string(kTieOdds) + " to 1";
     const std::string commission = std::to_string(kCommissionPercent) + "% commission on Banker";
-    DrawPlacard(table, {86, 16, 226, 74}, "BACCARAT",
+    DrawPlacard(table, {86, 13, 226, 72}, "BACCARAT",
                 {tie, commission, "Other bets lose on a tie"});
     PrintOnFelt(table, Text("COMMISSION", kSansBold8, {416, 67}), kCream);
 

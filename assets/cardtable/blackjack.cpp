@@ -50,12 +50,14 @@ void DrawTitles(Canvas& table) {
     PrintOnFelt(table, CurvedText("CASINO  TARROWYN", {kSerifBold11.name, 0, 5}, kTableCentre,
                                   RadiusAt(151)));
     DrawGiltLettering(table,
-                      ArcLettering("BLACKJACK", {kSerifFace, 32, 5}, kTableCentre, RadiusAt(286)));
+                      ArcLettering("BLACKJACK", {kSerifFace, 32, 5}, kTableCentre, RadiusAt(280)));
+    DrawFlourish(table, {320, 315}, 70);
 }
 
 Canvas BlackjackTable() {
-    Canvas table = DealersTable({242, 2, 397, 40});
-    DrawPlacard(table, {90, 18, 228, 78}, "HOUSE  RULES",
+    // A finer grain would not fit the picture's buffer.
+    Canvas table = DealersTable({242, 2, 397, 40}, Grain::Bands);
+    DrawPlacard(table, {90, 13, 228, 72}, "HOUSE  RULES",
                 {"Double on any two cards", "Split any pair, once", "Dealer's blackjack wins"});
     for (const BETREGION& region : BettingRegion) DrawSpot(table, region);
     DrawTitles(table);

@@ -7,8 +7,8 @@
 
 namespace tarrowyn::assets {
 
-Canvas DealersTable(RECT chipRack) {
-    Canvas table = CardTable();
+Canvas DealersTable(RECT chipRack, Grain feltGrain) {
+    Canvas table = CardTable(feltGrain);
     DrawChipRack(table, chipRack);
     DrawDiscardTray(table);
     DrawShoe(table);

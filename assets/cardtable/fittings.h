@@ -12,7 +12,7 @@
 namespace tarrowyn::assets {
 
 // Bare felt, with the discard tray, the dealer's chips, how to bet and the shoe along its top.
-Canvas DealersTable(RECT chipRack);
+Canvas DealersTable(RECT chipRack, Grain feltGrain);
 
 // A card in a brass frame, with a heading and a few lines of text.
 void DrawPlacard(Canvas& table, RECT area, std::string_view heading,
