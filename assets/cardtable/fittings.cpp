@@ -71,9 +71,7 @@ std::vector<Canvas> CardTableButtons(std::span<const Button> buttons,
                                      const std::vector<std::string_view>& ownLabels) {
     std::vector<std::string_view> labels{"Menu", "Options", "Help", "Done", "Clear", "Change"};
     labels.insert(labels.end(), ownLabels.begin(), ownLabels.end());
-    std::vector<LabelledButton> labelled;
-    for (const Button& button : buttons) labelled.push_back({button, labels.at(labelled.size())});
-    return ButtonSheet(labelled);
+    return ButtonSheet(buttons, labels);
 }
 
 }  // namespace tarrowyn::assets

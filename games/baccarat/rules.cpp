@@ -1,7 +1,7 @@
 #include "games/baccarat/rules.h"
 
 #include "common/display/cards.h"
-#include "games/cardtable/computer_bet.h"
+#include "common/framework/computer_bet.h"
 
 namespace tarrowyn::baccarat {
 namespace {
@@ -74,12 +74,12 @@ std::string VigorishText(int cents) {
 }
 
 Money ComputerBet(const CharacterRecord& character, Money bank, Money minimumBet) {
-    return cardtable::LadderBet(character, kLadder, bank, minimumBet);
+    return LadderBet(character, kLadder, bank, minimumBet);
 }
 
 Spot ComputerSpot(const CharacterRecord& character) {
-    if (cardtable::Decides(character, kBetOnTie)) return Spot::Tie;
-    return cardtable::Decides(character, kBetOnBanker) ? Spot::Banker : Spot::Player;
+    if (Decides(character, kBetOnTie)) return Spot::Tie;
+    return Decides(character, kBetOnBanker) ? Spot::Banker : Spot::Player;
 }
 
 }  // namespace tarrowyn::baccarat

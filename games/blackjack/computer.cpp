@@ -1,14 +1,12 @@
 #include "games/blackjack/computer.h"
 
 #include "common/display/cards.h"
+#include "common/framework/computer_bet.h"
 #include "games/blackjack/rules.h"
-#include "games/cardtable/computer_bet.h"
 #include "games/cardtable/hands.h"
 
 namespace tarrowyn::blackjack {
 namespace {
-
-using cardtable::Decides;
 
 // Where the chances start in a character's record.
 constexpr int kSplitByRank = 0;
@@ -25,7 +23,7 @@ int TotalIndex(const PlayerStuff& hand) {
 }  // namespace
 
 Money ComputerBet(const CharacterRecord& character, Money bank, Money minimumBet) {
-    return cardtable::LadderBet(character, kLadder, bank, minimumBet);
+    return LadderBet(character, kLadder, bank, minimumBet);
 }
 
 bool ComputerInsures(const CharacterRecord& character, const PlayerStuff& seat) {

@@ -4,7 +4,7 @@
 
 namespace tarrowyn::blackjack {
 
-Options option;
+Uropts option;
 
 void HandleOptionButton(int /*who*/) {
     const OptionValues inForce{

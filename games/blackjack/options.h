@@ -7,11 +7,11 @@
 namespace tarrowyn::blackjack {
 
 // Beside the limits and the number of decks, which the common library keeps.
-struct Options {
+struct Uropts {
     Payoff payoff = Payoff::TwoToOne;
 };
 
-extern Options option;
+extern Uropts option;
 
 inline constexpr auto kDeckChoices = cardtable::DeckChoices(30);
 inline constexpr std::array<TickChoice, 2> kPayoffChoices{{

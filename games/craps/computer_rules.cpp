@@ -1,13 +1,12 @@
 #include "games/craps/computer_rules.h"
 
 #include "common/display/random.h"
+#include "common/framework/computer_bet.h"
 #include "games/craps/regions.h"
 
 namespace tarrowyn::craps {
 namespace {
 
-// The rungs of the ladder, in minimum bets.
-constexpr std::array<int, 9> amtlist{1, 2, 3, 4, 5, 10, 20, 30, 50};
 // A stake is its rung's amount and up to this many dollars more for each minimum bet in it.
 constexpr int kSpreadPerUnit = 5;
 
@@ -33,19 +32,11 @@ std::span<const BetKind> KindsToTry(int passPoint) {
 }
 
 bool FanciesBet(const CharacterRecord& character, BetKind kind) {
-    return character[static_cast<int>(kind)] > RandomPercentage();
+    return Decides(character, static_cast<int>(kind));
 }
 
 Money CRGetComputerWagerAmount(const CharacterRecord& character, Money bank, Money minimumBet) {
-    Money previous = 0;
-    int rungByte = kFirstRungByte;
-    for (const int units : amtlist) {
-        const Money amount = units * minimumBet + randomer(kSpreadPerUnit * units) + 1;
-        if (amount > bank) return previous;
-        if (character[rungByte++] > RandomPercentage()) return amount;
-        previous = amount;
-    }
-    return 0;
+    return LadderBet(character, kFirstRungByte, bank, minimumBet, kSpreadPerUnit);
 }
 
 int PickComputerRegion(BetKind kind, Money amount) {

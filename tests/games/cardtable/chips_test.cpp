@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "common/framework/computer_bet.h"
 #include "common/framework/seats.h"
-#include "games/cardtable/computer_bet.h"
 #include "games/cardtable/piles.h"
 
 namespace tarrowyn::cardtable {

@@ -1,10 +1,10 @@
-#include "games/cardtable/computer_bet.h"
+#include "common/framework/computer_bet.h"
 
 #include <array>
 
 #include "common/display/random.h"
 
-namespace tarrowyn::cardtable {
+namespace tarrowyn {
 namespace {
 
 constexpr std::array amtlist{1, 2, 3, 4, 5, 10, 20, 30, 50};
@@ -15,11 +15,13 @@ bool Decides(const CharacterRecord& character, int byte) {
     return character.at(byte) > RandomPercentage();
 }
 
-Money LadderBet(const CharacterRecord& character, int firstRungByte, Money bank, Money minimumBet) {
+Money LadderBet(const CharacterRecord& character, int firstRungByte, Money bank, Money minimumBet,
+                int spread) {
     Money rungBelow = 0;
     int byte = firstRungByte;
     for (const int multiple : amtlist) {
-        const Money amount = multiple * minimumBet;
+        const Money extra = spread > 0 ? 1 + randomer(spread * multiple) : 0;
+        const Money amount = multiple * minimumBet + extra;
         if (amount > bank) return rungBelow;
         if (Decides(character, byte++)) return amount;
         rungBelow = amount;
@@ -27,4 +29,4 @@ Money LadderBet(const CharacterRecord& character, int firstRungByte, Money bank,
     return 0;
 }
 
-}  // namespace tarrowyn::cardtable
+}  // namespace tarrowyn
