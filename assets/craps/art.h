@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/kit/canvas.h"
+#include "games/craps/felt_layout.h"
 #include "games/craps/layout.h"
 
 namespace tarrowyn::assets {

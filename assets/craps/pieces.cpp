@@ -100,7 +100,7 @@ Canvas NoEntrySign() {
 // A tag on a point, which stands on the pile.
 Canvas ResultMark(Pixel color, Pixel shade, const Shape& sign, Pixel ink) {
     Canvas mark(kResultMarkSize);
-    const Shape tag = Symmetric(Path("M 9 3 L 13 3 Q 17 3 17 7 L 17 20 L 9 31"), 9);
+    const Shape tag = Symmetric(Path("M 8 1 L 11 1 Q 15 1 15 5 L 15 17 L 8 27"), 8);
     mark.FillOutlined(tag, color, kBlack);
     mark.Bevel(tag, kWhite, shade);
     mark.Fill(sign, ink);
@@ -136,10 +136,10 @@ Canvas MarkImage(Mark mark) {
                         kWhite);
         case Mark::Wrong: return NoEntrySign();
         case Mark::Win:
-            return ResultMark(kGold, kOrange, Text("$", kSansBold11, {9, 8}, Align::Centre),
+            return ResultMark(kGold, kOrange, Text("$", kSansBold11, {8, 5}, Align::Centre),
                               kBlack);
         case Mark::Lose:
-            return ResultMark(kRed, kDarkRed, Stroke(Path("M 5 9 L 13 18 M 13 9 L 5 18"), 2.6),
+            return ResultMark(kRed, kDarkRed, Stroke(Path("M 4 6 L 12 15 M 12 6 L 4 15"), 2.6),
                               kWhite);
     }
     return {};

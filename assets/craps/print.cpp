@@ -58,8 +58,8 @@ void PrintNumberColumn(Canvas& table, int number) {
 
     const RECT tab{lay.left, lay.top, lay.right, lay.bottom + 12};
     DrawBox(table, Shape(RoundRect(tab, 10)) & lay, kFeltShade);
-    Label(table, "lay", kSansBold8, {lay.Centre().x, lay.top + 6}, kCream);
-    Label(table, std::to_string(number), kSerifBold8, {lay.Centre().x, lay.top + 19}, kGold);
+    Label(table, "lay", kSansBold8, {lay.Centre().x, lay.top + 4}, kCream);
+    Label(table, std::to_string(number), kSerifBold8, {lay.Centre().x, lay.top + 15}, kGold);
 
     DrawBox(table, dontCome, kFeltShade);
     Label(table, "don't", kSans6, {dontCome.Centre().x, dontCome.top + 3}, kCream);
@@ -85,9 +85,9 @@ void PrintDontComeBar(Canvas& table) {
     const RECT sign = Ruled(kDontComeOddsSign);
     SideLabel(table, "odds on left", kSans6, sign.Centre(), kSilver);
     DrawBox(table, bar, kFeltShade);
-    SideLabel(table, "don't come", kSansBold8, bar.Centre(), kWhite);
-
-    DrawBox(table, Ellipse(RectAt(PuckSpot(kNoPoint), kPuckSize).Inset(-3)), kFeltShade);
+    // In two lines, so that the puck has the top of the bar to itself.
+    SideLabel(table, "don't", kSansBold8, bar.Centre() - Point{5, 0}, kWhite);
+    SideLabel(table, "come", kSansBold8, bar.Centre() + Point{5, 0}, kWhite);
 }
 
 void PrintCome(Canvas& table) {

@@ -2,7 +2,7 @@
 
 namespace tarrowyn {
 
-std::vector<int> TakeChipsFromRack(int who, Money amount) {
+std::vector<int> TakeChipsFromRack(int who, Money amount, void (*restack)(int who)) {
     std::vector<int> taken;
     const auto takeWhatFits = [&] {
         const std::size_t before = taken.size();
@@ -19,7 +19,7 @@ std::vector<int> TakeChipsFromRack(int who, Money amount) {
 
     takeWhatFits();
     while (amount > 0) {
-        ReStackChips(who);
+        restack(who);
         if (!takeWhatFits()) break;
     }
     return taken;

@@ -9,8 +9,8 @@
 namespace tarrowyn {
 
 // Takes chips worth `amount` off the stacks, largest first, and gives their denominations. Stacks
-// that run out are rebuilt from the bank; what even that cannot cover goes unpictured. It moves no
-// money and draws nothing.
-std::vector<int> TakeChipsFromRack(int who, Money amount);
+// that run out are rebuilt from the bank by `restack`; what even that cannot cover goes
+// unpictured. It moves no money and draws nothing.
+std::vector<int> TakeChipsFromRack(int who, Money amount, void (*restack)(int who) = ReStackChips);
 
 }  // namespace tarrowyn

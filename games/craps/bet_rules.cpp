@@ -11,8 +11,6 @@ constexpr std::string_view kExceedsDontCome = "Bet exceeds Dont Come bet.";
 constexpr std::string_view kExceedsPassOdds = "Bet exceeds Pass Odds";
 constexpr std::string_view kExceedsDontPassOdds = "Bet exceeds Don't Pass Odds";
 
-constexpr int kHornNumbers = 4;
-
 bool IsOpen(Legal legal, int passPoint) {
     return legal == Legal::AnyRoll ||
            legal == (passPoint == kNoPoint ? Legal::ComeOutOnly : Legal::PointOnly);

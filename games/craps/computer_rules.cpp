@@ -47,8 +47,7 @@ int PickComputerRegion(BetKind kind, Money amount) {
         case BetKind::DontCome: return kDontCome;
         case BetKind::Field: return kField;
         case BetKind::Horn:
-            // Only a stake that splits four ways can go on the whole horn.
-            return RegionBetween(kHornHigh, amount % 4 == 0 ? kHornBets : kHornEleven);
+            return RegionBetween(kHornHigh, amount % kHornNumbers == 0 ? kHornBets : kHornEleven);
         case BetKind::Place: return OnAnyNumber(NumberBet::Place);
         case BetKind::Hardway: return RegionBetween(kHardSix, kHardFour);
         case BetKind::Lay: return OnAnyNumber(NumberBet::Lay);

@@ -18,6 +18,8 @@ int passPoint = kNoPoint;
 namespace {
 
 constexpr std::chrono::milliseconds kResultMarkPause{75};
+// Above the top of the tallest pile.
+constexpr int kResultMarkRise = 16;
 // From here on too little of the no-entry sign would be on the screen.
 constexpr Point kWrongMarkLimit{618, 448};
 
@@ -51,10 +53,7 @@ void DrawPilesAndPuck() {
 }
 
 void ShowResult(int region, int who, Mark mark, Phrase sound) {
-    const Point pile = PileSpot(who, region);
-    const int height = BetsOf(who)[region].chipAmount * kChipThickness;
-    const Point at{pile.x + (kPileChipSize.width - kResultMarkSize.width) / 2,
-                   pile.y - height + 2 * kChipThickness - kResultMarkSize.height};
+    const Point at = PileArea(who, region).TopLeft() - Point{0, kResultMarkRise};
     const SavedArea under(RectAt(at, kResultMarkSize));
     DrawMark(at, mark);
     Speak(sound, Wait::Yes);

@@ -1,9 +1,8 @@
 // What lies on the felt: every seat's bets, the puck, and the marks that flash over them.
 #pragma once
 
-#include <array>
-
 #include "games/craps/bet_rules.h"
+#include "games/craps/felt_layout.h"
 #include "games/craps/layout.h"
 
 namespace tarrowyn::craps {

@@ -1,7 +1,6 @@
-// The craps table's files, images and places on the screen. The asset generator draws from it too.
+// The craps table's files, images, buttons and racks. The asset generator draws from it too.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -9,7 +8,6 @@
 #include "common/framework/player_record.h"
 #include "common/framework/program_files.h"
 #include "common/screens/options_screen.h"
-#include "games/craps/regions.h"
 
 namespace tarrowyn::craps {
 
@@ -110,60 +108,6 @@ constexpr bool StacksLeftwards(int who) {
 inline constexpr int kChipLooks = 4;
 constexpr int RackChipImage(bool leftwards, int stack, int look) {
     return kRackStacks + ((leftwards ? 0 : kRackStacks) + stack) * kChipLooks + look;
-}
-
-// The felt
-
-inline constexpr Size kPileChipSize{15, 11};
-
-// The box that is printed for a region. It lies within the region's ScreenBox, trimmed where that
-// runs under a neighbour or out of line with its column.
-constexpr RECT PrintedBox(int region) {
-    constexpr int kLayHalfWidth = 18;
-    RECT box = ScreenBox(region);
-    if (region == kCome) box.top = ScreenBox(NumberRegion(4, NumberBet::Buy)).bottom + 1;
-    if (region == kAnyCrapsOr12) box.top = PrintedBox(kCome).top;
-    if (!IsNumberRegion(region)) return box;
-
-    const RECT wide = ScreenBox(NumberRegion(NumberOf(region), NumberBet::DontCome));
-    const RECT narrow = ScreenBox(NumberRegion(NumberOf(region), NumberBet::DontComeOdds));
-    if (BetOf(region) == NumberBet::Lay) {
-        const int middle = (wide.left + narrow.right) / 2;
-        return {middle - kLayHalfWidth, box.top, middle + kLayHalfWidth, box.bottom};
-    }
-    box.left = std::max(box.left, wide.left);
-    return box;
-}
-
-// Where the bottom chip of a seat's pile lies. The piles keep to the edges of a box, to leave its
-// lettering clear; seat 0 is always at the front and on the right.
-constexpr Point PileSpot(int who, int region) {
-    constexpr int kLongBox = 100;
-    constexpr int kPileSpacing = kPileChipSize.width + 1;
-    const RECT printed = PrintedBox(region);
-    const RECT box = printed.Inset(printed.Width() > 2 * kPileSpacing + 4 ? 2 : 0);
-    const int left = box.left;
-    const int right = box.right - kPileChipSize.width;
-    const int front = box.bottom - kPileChipSize.height;
-
-    if (box.Width() > kLongBox) {
-        const std::array<int, kSeats> columns{right, right - kPileSpacing, left + kPileSpacing,
-                                              left};
-        return {columns.at(who), front};
-    }
-    const int column = who % 2 == 0 ? right : left;
-    if (box.Height() > box.Width()) {
-        const int step = std::min((front - box.top) / (kSeats - 1), kPileSpacing);
-        return {column, front - who * step};
-    }
-    return {column, who < 2 ? front : std::max(box.top, front - kPileSpacing)};
-}
-
-// The puck sits on top of the point's column, or waits above the Don't Come bar.
-constexpr Point PuckSpot(int point) {
-    if (point == kNoPoint) return {497, 50};
-    const RECT lay = PrintedBox(NumberRegion(point, NumberBet::Lay));
-    return {lay.Centre().x - kPuckSize.width / 2, lay.top - kPuckSize.height + 4};
 }
 
 }  // namespace tarrowyn::craps

@@ -6,7 +6,6 @@
 namespace tarrowyn::craps {
 namespace {
 
-constexpr int kSeven = 7;
 constexpr double kCommission = 0.05;
 
 // Factors for the points 6 and 8, 5 and 9, and 4 and 10.

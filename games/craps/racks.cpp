@@ -6,6 +6,7 @@
 #include "common/display/table_sprites.h"
 #include "common/framework/chips.h"
 #include "common/framework/messages.h"
+#include "common/framework/rack.h"
 #include "common/framework/seats.h"
 #include "common/framework/table_layout.h"
 #include "games/craps/layout.h"
@@ -28,18 +29,6 @@ Point RackChipSpot(int who, int stack, int position) {
             area.top};
 }
 
-// Gives what is still owed when the stacks have no more chips that fit.
-Money TakeChips(PlayerStuff& seat, Money owed, Pile& pile) {
-    for (int stack = kRackStacks - 1; stack >= 0; --stack) {
-        while (gDenomValues[stack] <= owed && seat.chips[stack].chipAmount > 0) {
-            --seat.chips[stack].chipAmount;
-            owed -= gDenomValues[stack];
-            pile.AddImage(stack);
-        }
-    }
-    return owed;
-}
-
 }  // namespace
 
 void CreateRandomStacks() {
@@ -58,6 +47,8 @@ void InitChipLocations() {
         for (int stack = 0; stack < kRackStacks; ++stack) {
             PlaceStack(who, stack, StackArea(who, stack), RackChipSpot(who, stack, 0));
         }
+        // The record may bring $500 chips from another table; this one has none.
+        ClearStackData(who, kRackStacks);
         CRHandleChangeButton(who);
     }
 }
@@ -100,16 +91,9 @@ int CRFindChipStack(int who) {
 
 Pile SetBetChips(int who, Money amount) {
     Pile pile{.wager = amount};
-    Money owed = TakeChips(player[who], amount, pile);
-    while (owed > 0) {
-        CRHandleChangeButton(who);
-        const Money stillOwed = TakeChips(player[who], owed, pile);
-        // The stake has already left the bank, so fresh stacks may never cover it.
-        if (stillOwed == owed) break;
-        owed = stillOwed;
-    }
+    for (const int chip : TakeChipsFromRack(who, amount, CRHandleChangeButton)) pile.AddImage(chip);
     // However short the stacks, no bet lies on the table unseen.
-    if (owed > 0) pile.AddImage(0);
+    if (pile.chipAmount == 0) pile.AddImage(0);
     CRDrawPlayerChips(who);
     return pile;
 }

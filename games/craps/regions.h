@@ -15,6 +15,7 @@ inline constexpr int kNoRegion = -1;
 // The numbers that can be the point. Each has a column of seven regions, which come first.
 inline constexpr std::array<int, 6> kBoxNumbers{4, 5, 6, 8, 9, 10};
 inline constexpr int kNoPoint = 0;
+inline constexpr int kSeven = 7;
 
 enum class NumberBet { Lay, DontCome, DontComeOdds, Come, ComeOdds, Buy, Place };
 inline constexpr int kRegionsPerNumber = 7;
@@ -42,13 +43,19 @@ inline constexpr int kHornBets = 61;
 inline constexpr int kAnyCraps = 62;
 inline constexpr int kAnyCrapsOr12 = 63;
 
+// A bet on the whole horn is split over its 2, 3, 11 and 12.
+inline constexpr int kHornNumbers = 4;
+
 constexpr bool IsBoxNumber(int sum) {
-    return sum >= kBoxNumbers.front() && sum <= kBoxNumbers.back() && sum != 7;
+    return sum >= kBoxNumbers.front() && sum <= kBoxNumbers.back() && sum != kSeven;
+}
+
+constexpr int ColumnOf(int number) {
+    return number - kBoxNumbers.front() - (number > kSeven ? 1 : 0);
 }
 
 constexpr int NumberRegion(int number, NumberBet bet) {
-    const int column = number < 7 ? number - 4 : number - 5;
-    return column * kRegionsPerNumber + static_cast<int>(bet);
+    return ColumnOf(number) * kRegionsPerNumber + static_cast<int>(bet);
 }
 
 constexpr bool IsNumberRegion(int region) {

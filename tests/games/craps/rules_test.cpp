@@ -6,7 +6,7 @@
 #include "common/display/random.h"
 #include "games/craps/bet_rules.h"
 #include "games/craps/computer_rules.h"
-#include "games/craps/layout.h"
+#include "games/craps/felt_layout.h"
 #include "games/craps/stickman.h"
 #include "games/craps/throw.h"
 #include "tests/games/craps/house_card.h"
