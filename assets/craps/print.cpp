@@ -170,7 +170,7 @@ void PrintHorn(Canvas& table) {
 
     const RECT horn = PrintedBox(kHornBets);
     DrawBox(table, RoundRect(horn, 4), kDarkRed, kGold);
-    Label(table, "Horn", kSansBold8, {horn.Centre().x, horn.top + 6}, kWhite);
+    Label(table, "HORN", kSansBold6, {horn.Centre().x, horn.top + 7}, kWhite);
     Label(table, Price(kHornBets), kSans6, {horn.Centre().x, horn.top + 17}, kGold);
 }
 

@@ -4,6 +4,7 @@
 #include "common/framework/game_contract.h"
 #include "games/craps/options.h"
 #include "games/craps/racks.h"
+#include "games/craps/turns.h"
 #include "tests/games/craps/open_table.h"
 #include "tests/support/picture.h"
 
@@ -166,6 +167,26 @@ TEST_F(CrapsBetting, TheRackPicturesTheBankSmallChipsFirst) {
         player[0].bank = bank;
         CRReStackChips(0);
         EXPECT_EQ(Rack(), counts) << bank;
+    }
+}
+
+TEST_F(CrapsBetting, AComputerTriesTheBetsThatSuitTheRollAndAddsToWhatStands) {
+    Open({Person("Ann"), test::Computer(0, 1000)});
+    NPC[1].fill(100);
+    const auto piles = [] {
+        return std::ranges::count_if(BetsOf(1), [](const Pile& pile) { return pile.wager > 0; });
+    };
+    for (const auto& [point, lineBet, kinds] :
+         {std::tuple{kNoPoint, kDontPass, 5}, {6, kCome, 8}}) {
+        passPoint = point;
+        player[1].bank = 1000;
+        SetBets(1, {});
+        SetPile(1, kField, {.wager = 100, .chipAmount = 1});
+        HandleComputerPlay(1);
+        EXPECT_EQ(piles(), kinds);
+        EXPECT_GT(BetsOf(1)[lineBet].wager, 0);
+        EXPECT_GT(BetsOf(1)[kField].wager, 100);
+        EXPECT_EQ(player[1].bank + TotalWager(BetsOf(1)), 1100);
     }
 }
 

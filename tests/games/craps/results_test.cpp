@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "common/display/screen.h"
+#include "common/display/sound.h"
 #include "games/craps/throw.h"
+#include "platform/clock.h"
 #include "tests/games/craps/open_table.h"
 #include "tests/support/picture.h"
 
@@ -53,6 +55,36 @@ TEST_F(CrapsResults, ALargeBankKeepsEveryDollarAndNeverWraps) {
     EXPECT_EQ(player[0].bank, 100'000'011);
     EXPECT_EQ(player[1].bank, INT32_MAX);
     EXPECT_EQ(passPoint, 6);
+}
+
+TEST_F(CrapsResults, ThePuckMovesFromTheDontComeBarToThePoint) {
+    Open({Person("Ann")});
+    const test::Picture bare = test::CurrentScreen();
+    const auto puck = [&] { return test::ChangedArea(bare, test::CurrentScreen()); };
+    DrawMarker();
+    EXPECT_EQ(puck(), (RECT{488, 68, 506, 84}));
+    for (const auto& [dice, left] : {std::pair{Dice{1, 3}, 224}, {{2, 6}, 359}, {{4, 6}, 449}}) {
+        CRHandleResults(dice);
+        CRHandleResults({5, 6});
+        EXPECT_EQ(puck(), (RECT{left, 64, left + 18, 80}));
+        CRHandleResults(dice);
+        EXPECT_EQ(puck(), RECT{});
+    }
+}
+
+TEST_F(CrapsResults, TheThrowIsCalledShakenRolledAndLeftToBeSeen) {
+    Open({Person("Ann")});
+    RollTheDice(0, {1, 2});
+    EXPECT_THAT(script.Sounds(), ElementsAre("comnout", "shake", "dice", "craps3", "shutrout"));
+
+    // Fifteen frames and the close-up take a tick each; the second path is a frame short.
+    gameOptions.soundfx = false;
+    for (const auto& [path, ticks] : {std::pair{0, 16}, {1, 15}, {2, 16}, {3, 16}}) {
+        platform::WaitForTick();
+        const auto start = platform::Now();
+        RollTheDice(path, {1, 2});
+        EXPECT_EQ(platform::Now() - start, ticks * platform::kTick + std::chrono::seconds{2});
+    }
 }
 
 TEST_F(CrapsResults, ACrowdedTableIsLeftWithoutAStrayPixel) {

@@ -130,6 +130,12 @@ TEST(CrapsLimits, SomeBetsNeedAnotherOrComeInFours) {
     EXPECT_EQ(refusal(kHornBets, 8), std::nullopt);
 }
 
+std::vector<int> Numbers(const Call& call) {
+    std::vector<int> numbers;
+    for (const Phrase phrase : call) numbers.push_back(static_cast<int>(phrase));
+    return numbers;
+}
+
 TEST(CrapsStickman, CallsDependOnTheRollAndThePoint) {
     struct Case {
         Dice dice;
@@ -147,12 +153,15 @@ TEST(CrapsStickman, CallsDependOnTheRollAndThePoint) {
              {{2, 6}, 8, {175}},
              {{5, 5}, 8, {191}},
          }) {
-        std::vector<int> said;
-        for (const Phrase phrase : HandleDiceResults(c.dice, c.point)) {
-            said.push_back(static_cast<int>(phrase));
-        }
-        EXPECT_EQ(said, c.phrases);
+        EXPECT_EQ(Numbers(HandleDiceResults(c.dice, c.point)), c.phrases);
     }
+}
+
+TEST(CrapsStickman, SomeOfHisLinesBeforeARollNameThePoint) {
+    std::set<std::vector<int>> lines;
+    for (int roll = 0; roll < 200; ++roll) lines.insert(Numbers(DiceRollSpeech(9)));
+    EXPECT_EQ(lines, (std::set<std::vector<int>>{
+                         {151}, {153}, {154}, {167, 190}, {170}, {171, 190}, {172, 190}}));
 }
 
 TEST(CrapsComputer, ClimbsTheLadderUntilItsTemperOrItsBankStopsIt) {
