@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "platform/descriptor.h"
 #include "platform/paths.h"
@@ -20,8 +23,11 @@ namespace fs = std::filesystem;
 // Far more than any file of the suite holds, and little enough to read whole.
 constexpr off_t kLargestFile = 64 << 20;
 constexpr mode_t kReadAndWrite = 0666;
+// The writer's process number follows, as two programs may share a home.
+constexpr std::string_view kDraftPrefix = ".draft-";
 
 std::string lastError;
+bool homeSwept = false;
 
 bool Fail(std::string_view path, std::string_view reason) {
     lastError = std::string(path) + ": " + std::string(reason);
@@ -39,6 +45,18 @@ bool WriteNewFile(const fs::path& path, ByteView contents, Durability durability
         contents = contents.subspan(written);
     }
     return (durability == Durability::Scratch || fsync(file.Number()) == 0) && file.Close();
+}
+
+// A program that was killed while it wrote has left its draft behind.
+void RemoveStaleDrafts(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (!name.starts_with(kDraftPrefix)) continue;
+        pid_t writer = 0;
+        std::from_chars(name.data() + kDraftPrefix.size(), name.data() + name.size(), writer);
+        if (writer > 0 && kill(writer, 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
+    }
 }
 
 // Makes a rename last. Some file systems refuse, and the file is whole either way.
@@ -79,9 +97,9 @@ bool ReplaceFile(std::string_view path, ByteView contents, Durability durability
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) return Fail(*real, error.message());
+    if (!std::exchange(homeSwept, true)) RemoveStaleDrafts(folder);
 
-    // Named for the process, as two programs may share a home.
-    const fs::path draft = folder / (".draft-" + std::to_string(getpid()));
+    const fs::path draft = folder / (std::string(kDraftPrefix) + std::to_string(getpid()));
     if (!WriteNewFile(draft, contents, durability) || rename(draft.c_str(), real->c_str()) != 0) {
         const std::string reason = std::strerror(errno);
         unlink(draft.c_str());

@@ -115,6 +115,7 @@ void CloseScreen() {
 }
 
 void Print(std::string_view text) {
+    if (text.empty()) return;
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
