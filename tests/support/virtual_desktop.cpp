@@ -88,10 +88,19 @@ void VirtualDesktop::MovePointer(Point to) {
 }
 
 void VirtualDesktop::Click(Point at, Size screen) {
+    PointAt(at, screen);
+    Run({"xdotool", "click", "1"});
+}
+
+void VirtualDesktop::RightClick(Point at, Size screen) {
+    PointAt(at, screen);
+    Run({"xdotool", "click", "3"});
+}
+
+void VirtualDesktop::PointAt(Point at, Size screen) {
     const Size window = WindowArea().Extent();
     MovePointer({(2 * at.x + 1) * window.width / (2 * screen.width),
                  (2 * at.y + 1) * window.height / (2 * screen.height)});
-    Run({"xdotool", "click", "1"});
 }
 
 void VirtualDesktop::Key(const std::string& name) {

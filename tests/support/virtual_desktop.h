@@ -34,11 +34,13 @@ public:
     void MovePointer(Point to);
     // In the pixels of a screen that fills the window.
     void Click(Point at, Size screen = platform::kTableScreen);
+    void RightClick(Point at, Size screen = platform::kTableScreen);
     // By their X names, such as "Return" or "alt+q".
     void Key(const std::string& name);
     Picture Shot();
 
 private:
+    void PointAt(Point at, Size screen);
     std::string Run(const std::vector<std::string>& command) const;
 
     ChildProcess server_;

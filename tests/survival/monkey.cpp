@@ -1,0 +1,161 @@
+#include "tests/survival/monkey.h"
+
+#include "common/framework/chips.h"
+#include "common/framework/table_layout.h"
+#include "common/screens/help_layout.h"
+#include "common/screens/menu_layout.h"
+#include "common/screens/options_layout.h"
+#include "common/screens/score_layout.h"
+#include "common/screens/tour_layout.h"
+#include "frontend/lobby_layout.h"
+#include "platform/video.h"
+
+namespace tarrowyn::test {
+namespace {
+
+// All but Alt-Q, which would keep every visit short.
+constexpr std::array kKeys{"Enter", "Esc",  "Space", "Backspace", "Tab",   "Up",    "Down",
+                           "Up",    "Down", "Left",  "Right",     "PgDn",  "F1",    "Del",
+                           "S",     "s",    "-",     "7",         "Alt-M", "Alt-X", "Ctrl-Break"};
+constexpr std::array kAmounts{"",   "0",  "1",   "2",   "-5",     "-",      "3",      "7",
+                              "25", "99", "499", "500", "100000", "100001", "9999999"};
+constexpr std::array kNames{"Ann", "ANN", "Bob", "Agnes", "", "..\\x/y", "LongerThanEight", "$ {}"};
+constexpr std::array kButtonEvents{"press left", "release left", "press right", "release right"};
+constexpr int kLongestWait = 120;
+
+Areas DialogButtons(const OptionsScreen& options) {
+    Areas areas;
+    const auto add = [&areas](const auto& buttons) {
+        for (const Button& button : buttons) areas.push_back(button.area);
+    };
+    add(MenuButtons);
+    add(ScoreButtons);
+    add(HelpButtons);
+    add(kEndButtons);
+    add(kQuotaButtons);
+    add(std::array{CancelButton(options.buttonsTop), AcceptButton(options.buttonsTop)});
+    for (const TickGroup& group : options.tickGroups) {
+        for (const TickChoice& tick : group.choices)
+            areas.push_back(RectAt(tick.topLeft, kTickSize));
+    }
+    return areas;
+}
+
+}  // namespace
+
+void Monkey::PlayAt(const Table& table, const std::vector<int>& persons) {
+    if (!IsAtTable()) {
+        PlayInDialog(table);
+    } else if (chance_.OneIn(100)) {
+        Click(chance_.Within(table.buttons[chance_.Below(kHelpButton)]));
+    } else {
+        PlayOnFelt(table, table.seats[chance_.Among(persons)]);
+    }
+}
+
+void Monkey::PlayOnFelt(const Table& table, const Table::Seat& seat) {
+    const Areas playButtons(table.buttons.begin() + kHelpButton, table.buttons.end());
+    if (chance_.OneIn(3)) {
+        ClickAmong(playButtons);
+    } else if (chance_.OneIn(3) && !seat.cards.empty()) {
+        ClickAmong(seat.cards);
+        ClickAmong(seat.cards);
+    } else if (chance_.OneIn(2) && !seat.chips.empty()) {
+        Bet(seat);
+        if (chance_.OneIn(2)) Click(playButtons.front());
+    } else {
+        Fumble(chance_.OneIn(2) || seat.chips.empty() ? playButtons : seat.chips);
+    }
+}
+
+// Mostly a few small chips; now and then none, or more than a hand holds.
+void Monkey::Bet(const Table::Seat& seat) {
+    const int chips = chance_.OneIn(10) ? chance_.Below(kMaxChipsHeld + 3) : 1 + chance_.Below(2);
+    const RECT stack = seat.chips[chance_.Below(1 + chance_.Below(std::ssize(seat.chips)))];
+    for (int chip = 0; chip < chips; ++chip) {
+        Click(chance_.OneIn(3) ? chance_.Among(seat.chips) : stack);
+    }
+    RightClick(chance_.Within(chance_.Among(seat.spots)));
+}
+
+void Monkey::PlayInDialog(const Table& table) {
+    const std::optional<LimitBoxes>& limits = table.options.limits;
+    if (limits && chance_.OneIn(8)) {
+        ClickAmong({limits->upper.area, limits->lower.area});
+        for (int key = chance_.Below(8); key > 0; --key) Key("Backspace");
+        Type(chance_.Among(kAmounts));
+        Key("Enter");
+    } else if (chance_.OneIn(4)) {
+        Fumble(DialogButtons(table.options));
+    } else {
+        ClickAmong(DialogButtons(table.options));
+        // The click may have opened an edit box, which only a key closes.
+        if (chance_.OneIn(2)) Key("Enter");
+    }
+}
+
+void Monkey::PlayInLobby() {
+    Areas areas{casino::kNoticeButton.area};
+    for (const Button& button : casino::LobbyButtons()) areas.push_back(button.area);
+    const auto firstSeat = areas.begin() + 1 + casino::kFirstSeatButton;
+    // A game and Quit both take the monkey out of the lobby.
+    if (!chance_.OneIn(20)) {
+        areas.erase(areas.begin() + 1, firstSeat);
+        areas.pop_back();
+    }
+
+    if (chance_.OneIn(5)) {
+        Type(chance_.Among(kNames));
+    } else if (chance_.OneIn(3)) {
+        Fumble(areas);
+    } else {
+        ClickAmong(areas);
+    }
+}
+
+// Half clicks, drags, both buttons at once, clicks on nothing, stray keys and pauses.
+void Monkey::Fumble(const Areas& targets) {
+    const RECT screen = RectAt({}, IsAtTable() ? platform::kTableScreen : platform::kDialogScreen);
+    for (int events = 1 + chance_.Below(6); events > 0; --events) {
+        if (chance_.OneIn(3)) {
+            Move(chance_.Within(chance_.OneIn(3) ? screen : chance_.Among(targets)));
+        } else if (chance_.OneIn(4)) {
+            Key(chance_.Among(kKeys));
+        } else if (chance_.OneIn(10)) {
+            program_.Wait(chance_.Below(kLongestWait));
+        } else {
+            Send(chance_.Among(kButtonEvents));
+        }
+    }
+}
+
+void Monkey::ClickAmong(const Areas& targets) {
+    Click(chance_.Within(chance_.Among(targets)));
+}
+
+void Monkey::Leave(const Table& table) {
+    Send("release right");
+    Send("release left");
+    // Not knowing which screen is open, it tries the way out of each.
+    for (const Button& wayOut :
+         {ScoreButtons[kBackToMenu], MenuButtons[kMenuResume],
+          CancelButton(table.options.buttonsTop), HelpButtons[kHelpDone], kQuotaButtons[0],
+          kQuotaButtons[0], kQuotaButtons[0], kEndButtons[kEndLeave]}) {
+        if (IsAtTable()) break;
+        Key("Esc");
+        Click(wayOut.area);
+    }
+    Click(table.buttons[0]);
+    Click(MenuButtons[kMenuLeave].area);
+}
+
+bool Monkey::IsAtTable() const {
+    return !program_.Modes().empty() && program_.Modes().back() == "640x480";
+}
+
+void Monkey::Send(const std::string& line) {
+    if (!program_.Ended()) ++events_;
+    program_.Send(line);
+}
+
+}  // namespace tarrowyn::test

@@ -1,0 +1,46 @@
+// Each game as a player gets it: started by `casino`, in a real window, played with real clicks.
+#include <gtest/gtest.h>
+
+#include "tests/support/virtual_desktop.h"
+#include "tests/survival/plain_session.h"
+
+namespace tarrowyn::test {
+namespace {
+
+constexpr int kQuit = 255;
+
+class RealWindow : public testing::TestWithParam<Table> {
+protected:
+    Money Earnings() const {
+        return SavedPlayer(home, kPlayerFile).gameEarnings[GameNumber(table.game)];
+    }
+
+    const Table& table = GetParam();
+    const TemporaryHome home;
+    VirtualDesktop desktop;
+};
+
+TEST_P(RealWindow, PlaysARoundForMoney) {
+    // Silent, or most of the time would go to waiting for speech. The music still plays.
+    ChildProcess casino({BuildPath("bin/casino"), table.program, "--player", "Ann", "--computer",
+                         IsPoker(table.game) ? "1" : "0", "--silent"},
+                        desktop.Settings());
+    desktop.FindWindow();
+
+    // The dice may take long to settle a round, so it has more than the usual patience.
+    const auto playedForMoney = [this] {
+        table.PlayPlainly(desktop);
+        return Earnings() != 0;
+    };
+    ASSERT_TRUE(Eventually(playedForMoney) || Eventually(playedForMoney));
+
+    desktop.Key("alt+q");
+    EXPECT_EQ(casino.ReadAll(), "");
+    EXPECT_EQ(casino.Wait(), kQuit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Survival, RealWindow, testing::ValuesIn(AllTables()),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace tarrowyn::test

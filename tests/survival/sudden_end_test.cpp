@@ -1,0 +1,131 @@
+// A game that is killed, or whose window is closed, in the middle of things. TARROWYN_KILLS sets
+// how often each game is killed.
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/inotify.h>
+
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "tests/support/chance.h"
+#include "tests/survival/plain_session.h"
+
+namespace tarrowyn::test {
+namespace {
+
+using testing::Each;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr int kQuit = 255;
+constexpr int kUsualKills = 4;
+constexpr int kRounds = 3;
+
+bool Saves(const Step& step) {
+    return step.after != step.before;
+}
+
+class Killed : public testing::TestWithParam<Table> {
+protected:
+    void KillSomeTimeDuring(const Step& step, Replay& game) {
+        game.program.Post(step.line);
+        std::this_thread::sleep_for(step.took * chance.Below(1200) / 1000);
+        game.program.Signal(SIGKILL);
+    }
+
+    // A save is over so soon that chance alone would hardly ever hit one.
+    static void KillWhenItWrites(const Step& step, Replay& game) {
+        const platform::Descriptor news(inotify_init1(IN_CLOEXEC));
+        inotify_add_watch(news.Number(), game.home.Path().c_str(), IN_CREATE | IN_MODIFY);
+        game.program.Post(step.line);
+        pollfd writing{.fd = news.Number(), .events = POLLIN};
+        poll(&writing, 1, 1000);
+        game.program.Signal(SIGKILL);
+    }
+
+    void ExpectTheNextGameToGoOn(const TemporaryFolder& home) {
+        const Money bank = SavedPlayer(home, kPlayerFile).bank;
+        SeatPlayers(home, {{Person("Ann").choice}, Computer(0)});
+        HeadlessProgram next(table.program, home);
+        EXPECT_EQ(next.Finish(), kQuit);
+        EXPECT_EQ(next.Output(), "");
+        EXPECT_EQ(SavedPlayer(home, kPlayerFile).bank, bank);
+        EXPECT_THAT(home.Names(), Each(Not(StartsWith(".")))) << "a draft has stayed";
+    }
+
+    const Table& table = GetParam();
+    Chance chance{GameNumber(table.game)};
+};
+
+TEST_P(Killed, LeavesTheFilesOfBeforeOrAfterARound) {
+    const std::vector<Step> steps = RecordSession(
+        table, [](Steps soFar) { return std::ranges::count_if(soFar, Saves) == kRounds; });
+    const int kills = Setting("TARROWYN_KILLS", kUsualKills);
+    int duringSaves = 0;
+    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+        // One kill in four is at any step at all, and the others at a step that ends a round.
+        std::size_t at = chance.Below(std::ssize(steps));
+        while (kill % 4 != 0 && !Saves(steps[at])) at = (at + 1) % steps.size();
+        const Step& step = steps[at];
+        SCOPED_TRACE("step " + std::to_string(at));
+
+        Replay game(table, std::span(steps).first(at));
+        kill % 2 == 0 ? KillSomeTimeDuring(step, game) : KillWhenItWrites(step, game);
+        ASSERT_EQ(game.program.AwaitExit(), -SIGKILL);
+        if (game.home.Names().front().starts_with('.')) ++duringSaves;
+
+        const Savings left(game.home);
+        EXPECT_TRUE(left.player == step.before.player || left.player == step.after.player);
+        EXPECT_THAT(left.pot, testing::AnyOf(step.before.pot, step.after.pot));
+        // The books balance only between rounds.
+        EXPECT_EQ(left.player.bank, kFirstBank + left.player.gameEarnings[GameNumber(table.game)]);
+        ExpectTheNextGameToGoOn(game.home);
+    }
+    std::cout << table.program << ": " << kills << " kills, " << duringSaves << " during a save\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Survival, Killed, testing::ValuesIn(AllTables()),
+                         testing::PrintToStringParamName());
+
+class Closed : public testing::TestWithParam<Table> {
+protected:
+    bool EndsInPayout(Steps steps) const {
+        const Step& step = steps.back();
+        // A machine pays when its meter is cashed out, which is between rounds.
+        const bool likely = IsSlotMachine(table.game)
+                                ? !Saves(step) && step.soundsAfter > step.soundsBefore + 1
+                                : step.after.player.bank > step.before.player.bank;
+        return likely && BankOnClosing(steps) > BankOnClosing(steps.first(steps.size() - 1));
+    }
+
+    Money BankOnClosing(Steps steps, int atSound = 0) const {
+        Replay game(table, steps, {{"TARROWYN_CLOSE_AT_SOUND", std::to_string(atSound)}});
+        EXPECT_EQ(game.program.Ended(), atSound != 0);
+        EXPECT_EQ(game.program.Finish(), kQuit);
+        return SavedPlayer(game.home, kPlayerFile).bank;
+    }
+
+    const Table& table = GetParam();
+};
+
+TEST_P(Closed, DuringAPayoutLosesNothing) {
+    const std::vector<Step> steps =
+        RecordSession(table, [this](Steps soFar) { return EndsInPayout(soFar); });
+    const Step& payout = steps.back();
+    ASSERT_GT(payout.soundsAfter, payout.soundsBefore);
+
+    const Money paid = BankOnClosing(steps);
+    for (int sound = payout.soundsBefore + 1; sound <= payout.soundsAfter; ++sound) {
+        EXPECT_EQ(BankOnClosing(steps, sound), paid) << "at sound " << sound;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Survival, Closed,
+                         testing::Values(TableOf(GameId::Blackjack), TableOf(GameId::Baccarat),
+                                         TableOf(GameId::Craps), TableOf(GameId::Stud5),
+                                         TableOf(GameId::SlotDF)),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace tarrowyn::test
