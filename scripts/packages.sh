@@ -6,7 +6,7 @@ play_packages=(
     libcairo2-dev libfreetype-dev fonts-urw-base35 xfonts-75dpi flite1-dev
 )
 check_packages=(
-    git clang-format clang-tidy libgtest-dev libgmock-dev
+    git clang-format clang-tidy libgtest-dev libgmock-dev clang libclang-rt-dev
     xvfb xauth xdotool imagemagick sox
 )
 
