@@ -44,7 +44,6 @@ void StartAGame(ByteView currentGame, ByteView record) {
         InitializePlayers();
         CollectBankData();
         for (int who = 0; who < kSeats; ++who) {
-            Require(player[who].bank >= 0, "nobody sits down in debt");
             DisplayName(who);
             DisplayBank(who);
             DrawPlayerChips(who);

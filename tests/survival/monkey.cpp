@@ -1,7 +1,6 @@
 #include "tests/survival/monkey.h"
 
 #include "common/framework/chips.h"
-#include "common/framework/table_layout.h"
 #include "common/screens/help_layout.h"
 #include "common/screens/menu_layout.h"
 #include "common/screens/options_layout.h"
@@ -23,20 +22,31 @@ constexpr std::array kNames{"Ann", "ANN", "Bob", "Agnes", "", "..\\x/y", "Longer
 constexpr std::array kButtonEvents{"press left", "release left", "press right", "release right"};
 constexpr int kLongestWait = 120;
 
-Areas DialogButtons(const OptionsScreen& options) {
-    Areas areas;
-    const auto add = [&areas](const auto& buttons) {
-        for (const Button& button : buttons) areas.push_back(button.area);
-    };
-    add(MenuButtons);
-    add(ScoreButtons);
-    add(HelpButtons);
-    add(kEndButtons);
-    add(kQuotaButtons);
-    add(std::array{CancelButton(options.buttonsTop), AcceptButton(options.buttonsTop)});
+Areas OptionButtons(const OptionsScreen& options) {
+    Areas areas{CancelButton(options.buttonsTop).area, AcceptButton(options.buttonsTop).area};
     for (const TickGroup& group : options.tickGroups) {
         for (const TickChoice& tick : group.choices)
             areas.push_back(RectAt(tick.topLeft, kTickSize));
+    }
+    return areas;
+}
+
+// The buttons of the screens behind a button of the table, except those that end the program.
+Areas ButtonsBehind(int button, const Table& table) {
+    if (button == kOptionsButton) return OptionButtons(table.options);
+    if (button == kHelpButton) return AreasOf(HelpButtons);
+    Areas areas = AreasOf(ScoreButtons);
+    for (const int item : {kMenuResume, kMenuHighScores, kMenuStandings, kMenuMusic, kMenuSound}) {
+        areas.push_back(MenuButtons[item].area);
+    }
+    return areas;
+}
+
+Areas AllDialogButtons(const Table& table) {
+    Areas areas = OptionButtons(table.options);
+    for (const Areas& more : {AreasOf(MenuButtons), AreasOf(ScoreButtons), AreasOf(HelpButtons),
+                              AreasOf(kEndButtons), AreasOf(kQuotaButtons)}) {
+        areas.insert(areas.end(), more.begin(), more.end());
     }
     return areas;
 }
@@ -47,15 +57,18 @@ void Monkey::PlayAt(const Table& table, const std::vector<int>& persons) {
     if (!IsAtTable()) {
         PlayInDialog(table);
     } else if (chance_.OneIn(100)) {
-        Click(chance_.Within(table.buttons[chance_.Below(kHelpButton)]));
+        opened_ = kMenuButton + chance_.Below(kHelpButton);
+        Click(chance_.Within(table.buttons[opened_ - kMenuButton]));
     } else {
+        opened_ = kNoButton;
         PlayOnFelt(table, table.seats[chance_.Among(persons)]);
     }
 }
 
 void Monkey::PlayOnFelt(const Table& table, const Table::Seat& seat) {
     const Areas playButtons(table.buttons.begin() + kHelpButton, table.buttons.end());
-    if (chance_.OneIn(3)) {
+    // At a machine nearly every button is a whole round, and rounds take the most time.
+    if (chance_.OneIn(seat.chips.empty() ? 20 : 3)) {
         ClickAmong(playButtons);
     } else if (chance_.OneIn(3) && !seat.cards.empty()) {
         ClickAmong(seat.cards);
@@ -79,18 +92,20 @@ void Monkey::Bet(const Table::Seat& seat) {
 }
 
 void Monkey::PlayInDialog(const Table& table) {
+    const bool aimless = opened_ == kNoButton || chance_.OneIn(30);
+    const Areas targets = aimless ? AllDialogButtons(table) : ButtonsBehind(opened_, table);
     const std::optional<LimitBoxes>& limits = table.options.limits;
-    if (limits && chance_.OneIn(8)) {
+    if (opened_ == kOptionsButton && limits && chance_.OneIn(3)) {
         ClickAmong({limits->upper.area, limits->lower.area});
         for (int key = chance_.Below(8); key > 0; --key) Key("Backspace");
         Type(chance_.Among(kAmounts));
         Key("Enter");
-    } else if (chance_.OneIn(4)) {
-        Fumble(DialogButtons(table.options));
+    } else if (chance_.OneIn(3)) {
+        Fumble(targets);
+        // A stray click may have opened an edit box, which only a key closes.
+        if (chance_.OneIn(2)) Key("Esc");
     } else {
-        ClickAmong(DialogButtons(table.options));
-        // The click may have opened an edit box, which only a key closes.
-        if (chance_.OneIn(2)) Key("Enter");
+        ClickAmong(targets);
     }
 }
 
@@ -99,7 +114,7 @@ void Monkey::PlayInLobby() {
     for (const Button& button : casino::LobbyButtons()) areas.push_back(button.area);
     const auto firstSeat = areas.begin() + 1 + casino::kFirstSeatButton;
     // A game and Quit both take the monkey out of the lobby.
-    if (!chance_.OneIn(20)) {
+    if (!chance_.OneIn(60)) {
         areas.erase(areas.begin() + 1, firstSeat);
         areas.pop_back();
     }

@@ -1,6 +1,7 @@
 // A player without sense but with good aim: most clicks land on something, in any order.
 #pragma once
 
+#include "common/framework/table_layout.h"
 #include "tests/support/chance.h"
 #include "tests/support/headless_program.h"
 #include "tests/survival/tables.h"
@@ -34,6 +35,8 @@ private:
     HeadlessProgram& program_;
     Chance& chance_;
     int events_ = 0;
+    // The button by which it has left the table, as far as it knows.
+    int opened_ = kNoButton;
 };
 
 }  // namespace tarrowyn::test

@@ -2,13 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
-#include <map>
 
 #include "common/framework/character.h"
 #include "common/framework/roster.h"
 #include "common/framework/tournament_rules.h"
 #include "frontend/lobby_layout.h"
 #include "tests/support/table_home.h"
+#include "tests/survival/folder_news.h"
 #include "tests/survival/monkey.h"
 
 namespace tarrowyn::test {
@@ -16,8 +16,8 @@ namespace {
 
 using testing::AnyOf;
 
-constexpr int kUsualEvents = 3000;
-constexpr int kMostEventsAVisit = 2500;
+constexpr int kUsualEvents = 4000;
+constexpr int kMostEventsAVisit = 5000;
 constexpr Money kLargestBank = std::numeric_limits<Money>::max();
 constexpr std::array kBanks{
     1, 4, 5, 7, 30, 120, 1000, 1000, 5000, 32768, 1000000, kLargestBank - 100, kLargestBank};
@@ -28,21 +28,28 @@ int EventsWanted() {
     return Setting("TARROWYN_EVENTS", kUsualEvents);
 }
 
+int EventsAVisit() {
+    return std::min(kMostEventsAVisit, EventsWanted() / 4);
+}
+
 // Done, the end of a tournament, or Quit.
 auto IsOrderly() {
     return AnyOf(0, 1, 255);
 }
 
-// The persons' files of a home, by name. Any that is not whole or holds a debt fails the test.
-std::map<std::string, PlayerStuff> SavedPersons(const TemporaryFolder& home) {
-    std::map<std::string, PlayerStuff> persons;
-    for (const std::string& name : home.Names()) {
-        const auto endsName = [&name](const char* ending) { return name.ends_with(ending); };
-        if (std::ranges::any_of(kOtherFiles, endsName)) continue;
-        persons[name] = SavedPlayer(home, name);
-        EXPECT_GE(persons[name].bank, 0) << name;
-    }
-    return persons;
+bool IsPlayerFile(std::string_view name) {
+    return std::ranges::none_of(kOtherFiles,
+                                [name](auto ending) { return name.ends_with(ending); });
+}
+
+// Any that is not whole or holds a debt fails the test.
+std::size_t CountSoundPlayerFiles(const TemporaryFolder& home) {
+    return std::ranges::count_if(home.Names(), [&home](const std::string& name) {
+        if (IsPlayerFile(name)) {
+            EXPECT_GE(SavedPlayer(home, name).bank, 0) << name;
+        }
+        return IsPlayerFile(name);
+    });
 }
 
 class RandomInput : public testing::TestWithParam<Table> {
@@ -101,23 +108,19 @@ protected:
     }
 
     // One run of the program.
-    void Visit(int mostEvents) {
+    void Visit() {
         const TemporaryFolder home;
         const std::vector<int> persons = SeatRandomParty(home);
+        FolderNews news(home);
         HeadlessProgram program("watched_" + table.program, home, {.ticks = chance.Below(65536)});
         Monkey monkey(program, chance);
-        auto saved = SavedPersons(home);
-        while (!program.Ended() && monkey.Events() < mostEvents) {
-            monkey.PlayAt(table, persons);
-            if (const auto before = std::exchange(saved, SavedPersons(home)); before != saved) {
-                if (!program.Ended()) ++rounds;
-            }
-        }
+        while (!program.Ended() && monkey.Events() < EventsAVisit()) monkey.PlayAt(table, persons);
         monkey.Leave(table);
         EXPECT_TRUE(program.Ended()) << "it cannot be left";
         EXPECT_THAT(program.Finish(), IsOrderly());
         EXPECT_EQ(program.Output(), "");
-        EXPECT_EQ(SavedPersons(home).size(), persons.size());
+        EXPECT_EQ(CountSoundPlayerFiles(home), persons.size());
+        saves += news.CountReplaced(IsPlayerFile);
         events += monkey.Events();
         dialogs += std::ranges::count(program.Modes(), "320x200");
     }
@@ -125,7 +128,7 @@ protected:
     const Table& table = GetParam();
     Chance chance{GameNumber(table.game)};
     int events = 0;
-    int rounds = 0;  // only those that changed a file
+    int saves = 0;  // one for each person at each round's end, and at the exit
     std::int64_t dialogs = 0;
 };
 
@@ -133,11 +136,11 @@ TEST_P(RandomInput, NeverBreaksTheGame) {
     int visits = 0;
     while (events < EventsWanted() && !HasFailure()) {
         SCOPED_TRACE("visit " + std::to_string(++visits));
-        Visit(std::min(kMostEventsAVisit, EventsWanted() / 5));
+        Visit();
     }
-    std::cout << table.program << ": " << events << " events, " << visits << " visits, " << rounds
-              << " rounds, " << dialogs << " dialogs\n";
-    EXPECT_GT(rounds, 0) << "the monkey's aim is off";
+    std::cout << table.program << ": " << events << " events, " << visits << " visits, " << saves
+              << " saves, " << dialogs << " dialogs\n";
+    EXPECT_GT(saves, 2 * visits) << "the monkey's aim is off";
 }
 
 INSTANTIATE_TEST_SUITE_P(Survival, RandomInput, testing::ValuesIn(AllTables()),
@@ -153,7 +156,7 @@ TEST(RandomInputInLobby, NeverBreaksIt) {
     while (events < EventsWanted() && !HasFailure()) {
         HeadlessProgram lobby("casino", home, {.arguments = {"--player", "Ann"}});
         Monkey monkey(lobby, chance);
-        while (!lobby.Ended() && monkey.Events() < kMostEventsAVisit) {
+        while (!lobby.Ended() && monkey.Events() < EventsAVisit()) {
             monkey.PlayInLobby();
             if (!monkey.IsAtTable()) continue;
             ++games;
@@ -166,9 +169,9 @@ TEST(RandomInputInLobby, NeverBreaksIt) {
         EXPECT_TRUE(lobby.Ended()) << "it cannot be left";
         EXPECT_EQ(lobby.Finish(), 0);
         EXPECT_EQ(lobby.Output(), "");
-        SavedPersons(home);
         events += monkey.Events();
     }
+    EXPECT_GT(CountSoundPlayerFiles(home), 0U);
     std::cout << "casino: " << events << " events, " << games << " games started\n";
 }
 

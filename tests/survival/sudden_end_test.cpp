@@ -1,14 +1,13 @@
 // A game that is killed, or whose window is closed, in the middle of things. TARROWYN_KILLS sets
 // how often each game is killed.
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <sys/inotify.h>
 
 #include <csignal>
 #include <iostream>
 #include <thread>
 
 #include "tests/support/chance.h"
+#include "tests/survival/folder_news.h"
 #include "tests/survival/plain_session.h"
 
 namespace tarrowyn::test {
@@ -36,11 +35,9 @@ protected:
 
     // A save is over so soon that chance alone would hardly ever hit one.
     static void KillWhenItWrites(const Step& step, Replay& game) {
-        const platform::Descriptor news(inotify_init1(IN_CLOEXEC));
-        inotify_add_watch(news.Number(), game.home.Path().c_str(), IN_CREATE | IN_MODIFY);
+        const FolderNews news(game.home);
         game.program.Post(step.line);
-        pollfd writing{.fd = news.Number(), .events = POLLIN};
-        poll(&writing, 1, 1000);
+        news.AwaitAny(std::chrono::seconds{1});
         game.program.Signal(SIGKILL);
     }
 

@@ -7,6 +7,7 @@
 #include "games/baccarat/options.h"
 #include "games/blackjack/layout.h"
 #include "games/blackjack/options.h"
+#include "games/craps/felt_layout.h"
 #include "games/craps/layout.h"
 #include "games/poker/layout.h"
 #include "games/slots/layout.h"
@@ -15,12 +16,6 @@ namespace tarrowyn::test {
 namespace {
 
 constexpr int kFiveDollars = 1;
-
-Areas AreasOf(std::span<const Button> buttons) {
-    Areas areas;
-    for (const Button& button : buttons) areas.push_back(button.area);
-    return areas;
-}
 
 Click Push(const Table& table, auto button) {
     return {table.buttons.at(static_cast<int>(button) - kMenuButton)};
@@ -102,6 +97,12 @@ Table Furnish(GameId game) {
 }
 
 }  // namespace
+
+Areas AreasOf(std::span<const Button> buttons) {
+    Areas areas;
+    for (const Button& button : buttons) areas.push_back(button.area);
+    return areas;
+}
 
 std::vector<Table> AllTables() {
     std::vector<Table> tables;

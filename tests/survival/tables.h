@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "common/display/button.h"
 #include "common/framework/player_record.h"
 #include "common/screens/options_screen.h"
 
 namespace tarrowyn::test {
 
 using Areas = std::vector<RECT>;
+Areas AreasOf(std::span<const Button> buttons);
 
 struct Click {
     RECT area;
