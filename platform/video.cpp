@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include "platform/devices.h"
@@ -22,9 +23,12 @@ std::array<DacColor, kPaletteEntries> palette{};
 std::optional<PointerOverlay> pointer;
 bool changed = false;
 
+int MemoryRows() {
+    return videoMode == VideoMode::Table ? kTableMemoryRows : kDialogScreen.height;
+}
+
 std::span<std::uint8_t> Row(int y) {
-    const int rows = videoMode == VideoMode::Table ? kTableMemoryRows : kDialogScreen.height;
-    if (y < 0 || y >= rows) return {};
+    if (y < 0 || y >= MemoryRows()) return {};
     const int width = ScreenSize().width;
     return std::span(memory).subspan(y * width, width);
 }
@@ -95,6 +99,32 @@ ByteView ReadVideoRow(int y) {
 std::span<std::uint8_t> WriteVideoRow(int y) {
     changed = changed || y < ScreenSize().height;
     return Row(y);
+}
+
+void CopyVideoArea(RECT from, Point to) {
+    const int pitch = ScreenSize().width;
+    const RECT all{0, 0, pitch, MemoryRows()};
+    const Point shift = to - from.TopLeft();
+    const RECT target = Intersection(Intersection(from, all).MovedBy(shift), all);
+    const int width = target.Width();
+    const int height = target.Height();
+    if (width == 0 || height == 0) return;
+    changed = changed || target.top < ScreenSize().height;
+
+    // A copy downwards starts at the bottom, so that no row is overwritten before it is read.
+    const bool downwards = shift.y > 0;
+    const int step = downwards ? -pitch : pitch;
+    const int distance = shift.y * pitch + shift.x;
+    std::uint8_t* const pixels = memory.data();
+    int at = (downwards ? target.bottom - 1 : target.top) * pitch + target.left;
+    for (int row = 0; row < height; ++row, at += step) {
+        // Under the sanitizers memmove is far slower, so it is kept for rows that can overlap.
+        if (shift.y == 0) {
+            std::memmove(pixels + at, pixels + at - distance, width);
+        } else {
+            std::memcpy(pixels + at, pixels + at - distance, width);
+        }
+    }
 }
 
 void SetPalette(std::span<const DacColor> colors) {

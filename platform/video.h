@@ -38,6 +38,8 @@ void CloseVideo();
 // One row of video memory, as wide as the screen; empty when there is no such row.
 ByteView ReadVideoRow(int y);
 std::span<std::uint8_t> WriteVideoRow(int y);
+// Copies as much of a rectangle as lies in video memory at both ends. The two may overlap.
+void CopyVideoArea(RECT from, Point to);
 
 // Loads palette entries from 0 on.
 void SetPalette(std::span<const DacColor> colors);

@@ -71,7 +71,7 @@ void BitBlt(Point to, BlitSource source, RECT from) {
     if (source == BlitSource::Picture) {
         BlitPicture(to, from);
     } else {
-        SavedArea(from).DrawAt(to);
+        platform::CopyVideoArea(from, to);
     }
 }
 

@@ -148,6 +148,8 @@ TEST_F(Pictures, CopiesAreCutOffAndMayOverlap) {
     EXPECT_EQ(getapixel({635, 5}), 4);
     BitBlt({-3, 815}, BlitSource::Screen, {627, 2, 900, 900});
     EXPECT_EQ(getapixel({0, 818}), 4);
+    BitBlt({631, 5}, BlitSource::Screen, {629, 5, 640, 6});
+    EXPECT_THAT(Pixels({630, 5}, 3), ElementsAre(4, kGround, 4));
 }
 
 TEST_F(Pictures, ParkedPlanesHaveTheLeftmostPixelInTheHighBit) {

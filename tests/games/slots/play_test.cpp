@@ -36,7 +36,7 @@ TEST_P(EveryMachineTest, JackpotCashesEverythingOut) {
 }
 
 TEST_P(EveryMachineTest, ManyPlaysAccountForEveryCoin) {
-    constexpr int kPlays = TARROWYN_LONG_SESSION;
+    constexpr int kPlays = 2000;
     constexpr Money kCoin = 5;
     constexpr Money kRich = 100000;
     test::SeatPlayers(home_, {test::Person("Ann", kRich)});
