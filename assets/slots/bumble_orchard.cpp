@@ -157,8 +157,9 @@ void Backdrop(Canvas& glass) {
     for (int row = 0; row * 30 < glass.Height() + kCell; ++row) {
         for (int x = row % 2 * 18; x < glass.Width() + kCell; x += 36) {
             const Shape cell = Star({x, row * 30}, 3, kCell - 2, kCell - 2);
-            Pen(glass).Shade(cell, Noise({x, row}) > 0.3 ? Tones{kBark, kWood, kOrange}
-                                                         : Tones{kWood, kOrange, kGold});
+            const bool full = Noise({x, row}) < 0.3;
+            glass.Fill(cell, full ? kOrange : kWood);
+            glass.Bevel(cell, full ? kGold : kOrange, full ? kWood : kBark, 2);
         }
     }
 }

@@ -17,6 +17,12 @@ void DrawBezel(Canvas& canvas, const Shape& opening, Tones metal, int width) {
     canvas.Fill(opening.Grown(1) - opening, kBlack);
 }
 
+void DrawScene(Canvas& cabinet, Scene scene, const Shape& pane, RECT area) {
+    Canvas picture(area.Extent(), kBlack);
+    scene(picture);
+    cabinet.Fill(pane, Tiled(picture, area.TopLeft()));
+}
+
 void DrawLabel(Canvas& canvas, const Shape& text, const Paint& paint) {
     canvas.Fill((text | text.Moved({1, 1})).Grown(1), kBlack);
     canvas.Fill(text, paint);

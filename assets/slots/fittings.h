@@ -20,6 +20,9 @@ constexpr Pixel InkOn(Tones tones) {
 Paint Polished(Tones metal, Vec from, Vec to);
 // A raised frame of `width` pixels just outside an opening.
 void DrawBezel(Canvas& canvas, const Shape& opening, Tones metal, int width);
+// Paints a pane of glass, on a canvas of the pane's size.
+using Scene = void (*)(Canvas&);
+void DrawScene(Canvas& cabinet, Scene scene, const Shape& pane, RECT area);
 // Lettering that reads on any background.
 void DrawLabel(Canvas& canvas, const Shape& text, const Paint& paint);
 

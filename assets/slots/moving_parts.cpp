@@ -2,6 +2,7 @@
 
 #include "assets/kit/text.h"
 #include "assets/slots/fittings.h"
+#include "assets/slots/room.h"
 #include "games/slots/layout.h"
 
 namespace tarrowyn::assets {
@@ -34,7 +35,11 @@ Canvas DrawArm(int frame) {
     const Shape ball = Circle(centre, knob.radius);
     Pen(arm).Ball(centre, knob.radius, {kRed, kRed, kOrange});
     arm.Fill(ball - ball.Moved({-4, -5}), Dither(kRed, kBlack));
-    return arm;
+
+    Canvas picture = DrawRoom().Cropped(slots::InCabinet(slots::kArmArea, slots::View::Play));
+    picture.Fill(arm.Silhouette().Moved({4, 6}), kBlack);
+    picture.Draw(arm);
+    return picture;
 }
 
 Canvas DrawCoin(bool tilted) {
@@ -64,6 +69,10 @@ Canvas DrawLampButton(Size size, std::string_view label, Tones tones, bool press
     Canvas button(size);
     const Shape cap = RoundRect(button.Area().Inset(1), 5);
     button.FillOutlined(cap, tones.body, kBlack);
+    if (!pressed) {
+        button.Bevel(cap, Dither(tones.body, tones.light), Dither(tones.body, tones.shade),
+                     size.height / 7);
+    }
     button.Bevel(cap, pressed ? tones.shade : tones.light, pressed ? tones.light : tones.shade, 2);
     const int sunk = pressed ? 1 : 0;
     button.Fill(TextIn(label, kSansBold11, button.Area()).Moved({sunk, sunk}), InkOn(tones));

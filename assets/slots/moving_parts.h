@@ -1,11 +1,11 @@
-// The sprites that all the slot machines share. They keep to the colours that no theme changes.
+// The sprites that all the slot machines share.
 #pragma once
 
 #include "assets/slots/pen.h"
 
 namespace tarrowyn::assets {
 
-// Frame 0 is the arm at rest.
+// With the wall behind it. Frame 0 is the arm at rest.
 Canvas DrawArm(int frame);
 Canvas DrawCoin(bool tilted);
 Canvas DrawMeter();

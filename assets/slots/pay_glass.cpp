@@ -10,7 +10,7 @@ namespace {
 
 using slots::kMaxCoins;
 
-constexpr int kJackpotHeight = 44;
+constexpr int kJackpotHeight = 42;
 constexpr int kHeadingHeight = 13;
 constexpr int kGap = 6;
 constexpr double kSymbolUnits = 60;
@@ -106,7 +106,7 @@ void DrawPayTable(Canvas& canvas, const Theme& theme, RECT area) {
 
     const auto rows = theme.machine->payoffFacts.subspan(1);
     const std::size_t half = rows.size() / 2;
-    const int top = area.top + kJackpotHeight + kGap + 2;
+    const int top = area.top + kJackpotHeight + kGap;
     const int middle = area.Centre().x;
     DrawRows(canvas, theme, rows.first(half), {area.left, top, middle - kGap, area.bottom});
     DrawRows(canvas, theme, rows.subspan(half), {middle + kGap, top, area.right, area.bottom});

@@ -14,7 +14,9 @@ using slots::kMaxCoins;
 using slots::kSymbolSize;
 using slots::Machine;
 
-constexpr int kReelFrameWidth = 9;
+// How much of a drum shows above and below the window in which its symbols move.
+constexpr int kDrumAbove = 12;
+constexpr int kDrumBelow = 9;
 
 RECT InPlay(RECT area) {
     return slots::InCabinet(area, slots::View::Play);
@@ -38,20 +40,44 @@ int LineRow(const Machine& machine, int line) {
     return RowTop(machine, slots::kPayLineRows[line]) + kSymbolSize.height / 2;
 }
 
+// A drum turns away into the dark above and below its window. Its metal rims are nearest the eye
+// in the middle, and bow out there.
+void DrawDrum(Canvas& cabinet, RECT window, Tones metal) {
+    const RECT paper{window.left, window.top - kDrumAbove, window.right,
+                     window.bottom + kDrumBelow};
+    const Vec middle = Middle(paper);
+    const double half = paper.Height() / 2.0;
+    const double side = paper.Width() / 2.0;
+    const Path outline =
+        Symmetric(Path()
+                      .MoveTo({0, -half})
+                      .LineTo({side - 4, -half})
+                      .CurveTo({side + 14, -half * 0.8}, {side + 14, half * 0.8}, {side - 4, half})
+                      .LineTo({0, half}));
+    const Shape drum = outline.Moved(middle);
+    const auto [shade, body, light] = metal;
+    cabinet.Fill(drum,
+                 LinearRamp({0, paper.top}, {0, paper.bottom},
+                            {kBlack, shade, shade, body, light, body, body, shade, shade, kBlack},
+                            Grain::Checker));
+    cabinet.Fill(drum & paper.Inset(-1), kBlack);
+
+    const std::vector<Pixel> dusk{kWhite, kSilver, kSilver, kSlate, kBlack};
+    cabinet.Fill(drum & RECT{paper.left, paper.top, paper.right, window.top},
+                 LinearRamp({0, window.top + 1}, {0, paper.top}, dusk, Grain::Fine));
+    cabinet.Fill(drum & RECT{paper.left, window.bottom, paper.right, paper.bottom},
+                 LinearRamp({0, window.bottom - 1}, {0, paper.bottom + 1}, dusk, Grain::Fine));
+}
+
 void DrawReelFrame(Canvas& cabinet, const Theme& theme) {
-    const RECT all = AllWindows(*theme.machine);
-    cabinet.Fill(all, kBlack);
-    DrawBezel(cabinet, all, theme.trim, kReelFrameWidth);
-    for (int reel = 1; reel < theme.machine->ReelCount(); ++reel) {
-        const RECT divider{Window(*theme.machine, reel - 1).right + 2, all.top,
-                           Window(*theme.machine, reel).left - 2, all.bottom};
-        // The dividers curve as the reels do.
-        const auto [shade, body, light] = theme.trim;
-        cabinet.Fill(divider,
-                     LinearRamp({0, all.top}, {0, all.bottom},
-                                {kBlack, shade, body, light, body, body, shade, shade, kBlack},
-                                Grain::Checker));
-        cabinet.Bevel(divider, body, shade);
+    const Machine& machine = *theme.machine;
+    const RECT all = AllWindows(machine);
+    const Shape opening = RoundRect(
+        {all.left - 11, all.top - kDrumAbove, all.right + 11, all.bottom + kDrumBelow + 8}, 8);
+    cabinet.Fill(opening, kBlack);
+    DrawBezel(cabinet, opening, theme.trim, 5);
+    for (int reel = 0; reel < machine.ReelCount(); ++reel) {
+        DrawDrum(cabinet, Window(machine, reel), theme.trim);
     }
 }
 
@@ -60,7 +86,7 @@ void DrawPayLine(Canvas& cabinet, const Machine& machine, int line) {
     const int y = LineRow(machine, line);
     const RECT all = AllWindows(machine);
     const bool lampOnLeft = machine.coinLights.front()[line].left < all.left;
-    const int left = all.left - (lampOnLeft ? 56 : 32);
+    const int left = all.left - (lampOnLeft ? 56 : 36);
     const Pen pen(cabinet);
     pen.Solid(RECT{left, y - 2, InPlay(machine.coinLights.back()[line]).left, y + 2},
               kLineTones[line]);
@@ -85,14 +111,14 @@ void DrawLamps(Canvas& cabinet, const Theme& theme, const slots::CoinLights& sid
     for (int line = 0; line < kMaxCoins; ++line) {
         const RECT lamp = InPlay(side[line]);
         const RECT housing{left - 1, lamp.top - 1, right + 1, lamp.bottom + 1};
-        cabinet.Fill(housing, kBlack);
+        cabinet.Fill(housing, kSlate);
         DrawBezel(cabinet, RoundRect(housing, 3), theme.trim, 3);
         const Shape lens = RoundRect(lamp, 5);
-        cabinet.Fill(lens, machine.unlitColor);
+        cabinet.FillOutlined(lens, machine.unlitColor, kBlack);
         cabinet.Bevel(lens, kSilver, kWood);
         cabinet.FillOutlined(
-            TextIn(kCoinLabels[line], lamp.Height() > 18 ? kSansBold11 : kSansBold9, lamp), kBlack,
-            kWhite);
+            TextIn(kCoinLabels[line], lamp.Height() > 18 ? kSansBold11 : kSansBold9, lamp), kWhite,
+            kBlack);
     }
 }
 
@@ -101,8 +127,7 @@ void DrawLamps(Canvas& cabinet, const Theme& theme, const slots::CoinLights& sid
 std::vector<Canvas> DrawReelSymbols(const Theme& theme) {
     std::vector<Canvas> symbols;
     for (const Figure figure : theme.symbols) {
-        Canvas& cell = symbols.emplace_back(kSymbolSize, kSilver);
-        cell.Fill(RECT{2, 0, kSymbolSize.width - 1, kSymbolSize.height}, kWhite);
+        Canvas& cell = symbols.emplace_back(kSymbolSize, kWhite);
         figure(Pen(cell).At(Middle(cell.Area()), 0.96));
     }
     return symbols;

@@ -6,15 +6,11 @@
 
 #include "assets/kit/palette.h"
 #include "assets/kit/text.h"
+#include "assets/slots/fittings.h"
 #include "assets/slots/pen.h"
 #include "games/slots/machine.h"
 
 namespace tarrowyn::assets {
-
-// The panes of glass, in the cabinet picture. A pane's painter has a canvas of its size.
-inline constexpr RECT kSignGlass{46, 22, 550, 138};
-inline constexpr RECT kBellyGlass{58, 572, 538, 784};
-using Scene = void (*)(Canvas&);
 
 // The palette entries that a theme chooses for itself. The first is its darkest colour.
 inline constexpr std::array<Color, 4> kThemeColors{kDarkWood, kFeltShade, kFelt, kPurple};
