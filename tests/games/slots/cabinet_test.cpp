@@ -5,6 +5,7 @@
 #include "common/display/screen.h"
 #include "common/display/table_sprites.h"
 #include "games/slots/credits.h"
+#include "platform/devices.h"
 #include "tests/games/slots/machine_fixture.h"
 
 namespace tarrowyn::slots {
@@ -115,6 +116,31 @@ TEST_P(EveryMachineTest, ScrollingLeavesThePlayViewAsItWas) {
     script_.Send("release left");
     expectView(View::Play);
     Run(machine_);
+}
+
+// The colour at a spot of the jackpot light's lens, each time that it changes during a wait.
+std::vector<Color> lensColors;
+
+void WatchLens() {
+    const Color color = getapixel({actualLight.Centre().x, actualLight.top + 12});
+    if (lensColors.empty() || lensColors.back() != color) lensColors.push_back(color);
+}
+
+TEST_P(EveryMachineTest, JackpotLightFlashesAndIsLeftWhite) {
+    script_.Key("Up");
+    script_.Then([] {
+        const Bytes before = PixelsOf(kWindow);
+        lensColors.clear();
+        platform::SetDevicePoll(platform::Device::SerialPort, WatchLens);
+        FlashJackpotLight();
+        platform::SetDevicePoll(platform::Device::SerialPort, nullptr);
+        EXPECT_EQ(PixelsOf(kWindow), before);
+    });
+    Run(machine_);
+
+    std::vector<Color> expected;
+    for (int round = 0; round < 15; ++round) expected.insert(expected.end(), {kGold, kRed, kBlue});
+    EXPECT_EQ(lensColors, expected);
 }
 
 TEST_F(MachineTest, SpinTakesThreeToFourSecondsAndArmComesBack) {

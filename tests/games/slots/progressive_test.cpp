@@ -1,6 +1,8 @@
 // The pot, its file and its sign.
 #include "games/slots/progressive.h"
 
+#include <filesystem>
+
 #include "common/display/clocks.h"
 #include "common/display/random.h"
 #include "common/display/screen.h"
@@ -55,6 +57,15 @@ TEST_F(MachineTest, PotFileIsReadAsFarAsItGoes) {
     EXPECT_EQ(load(), 2570);
     ProgressivePot::LoadProgData().WriteProgData();
     EXPECT_EQ(home_.Read("QUIRN.$$$"), (Bytes{10, 10, 0, 0}));
+}
+
+// A second name for the old file shows whether a kill could have caught it half written.
+TEST_F(MachineTest, PotFileIsReplacedWhole) {
+    StorePot(-1);
+    std::filesystem::create_hard_link(home_.PathOf("QUIRN.$$$"), home_.PathOf("old"));
+    ProgressivePot::LoadProgData().WriteProgData();
+    EXPECT_THAT(StoredPot(), kIsNewPot);
+    EXPECT_EQ(home_.Read("old"), Bytes(4, 0xFF));
 }
 
 TEST_F(MachineTest, PotTakesAnEighthEvenOnTheKeyThatQuits) {
