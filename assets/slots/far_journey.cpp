@@ -86,7 +86,7 @@ void Space(Canvas& glass, int seed) {
                0.25 * Noise({p.x / 40, p.y / 22});
     };
     glass.Fill(glass.Area(),
-               Ramp({kBlack, kMidnight, kMidnight, kMidnight, kIndigo, kPurple, kMagenta}, cloud,
+               Ramp({kMidnight, kMidnight, kMidnight, kMidnight, kIndigo, kPurple, kMagenta}, cloud,
                     Grain::Checker));
     const int stars = glass.Width() * glass.Height() / 420;
     for (const Vec at : Scatter(glass.Area(), stars, seed))

@@ -64,9 +64,9 @@ void DrawDrum(Canvas& cabinet, RECT window, Tones metal) {
 
     const std::vector<Pixel> dusk{kWhite, kSilver, kSilver, kSlate, kBlack};
     cabinet.Fill(drum & RECT{paper.left, paper.top, paper.right, window.top},
-                 LinearRamp({0, window.top + 1}, {0, paper.top}, dusk, Grain::Fine));
+                 LinearRamp({0, window.top + 2}, {0, paper.top}, dusk, Grain::Fine));
     cabinet.Fill(drum & RECT{paper.left, window.bottom, paper.right, paper.bottom},
-                 LinearRamp({0, window.bottom - 1}, {0, paper.bottom + 1}, dusk, Grain::Fine));
+                 LinearRamp({0, window.bottom - 2}, {0, paper.bottom + 1}, dusk, Grain::Fine));
 }
 
 void DrawReelFrame(Canvas& cabinet, const Theme& theme) {
@@ -116,9 +116,13 @@ void DrawLamps(Canvas& cabinet, const Theme& theme, const slots::CoinLights& sid
         const Shape lens = RoundRect(lamp, 5);
         cabinet.FillOutlined(lens, machine.unlitColor, kBlack);
         cabinet.Bevel(lens, kSilver, kWood);
-        cabinet.FillOutlined(
-            TextIn(kCoinLabels[line], lamp.Height() > 18 ? kSansBold11 : kSansBold9, lamp), kWhite,
-            kBlack);
+        // On a dark ground of its own, the legend reads whether the lamp is lit or not.
+        const Shape legend =
+            TextIn(kCoinLabels[line], lamp.Height() > 20 ? kSansBold9 : kSansBold8, lamp);
+        const RECT letters = legend.Trimmed().Bounds();
+        const RECT ground{letters.left - 5, letters.top - 2, letters.right + 5, letters.bottom + 2};
+        cabinet.Fill(RoundRect(ground, 6), kBlack);
+        cabinet.Fill(legend, kWhite);
     }
 }
 
