@@ -53,7 +53,7 @@ inline constexpr auto kTournaments = std::to_array<TournamentEntry>({
     {"", "None", "Ordinary play, with your own bank."},
     {"grand", "Grand", "A separate bank, for rounds of blackjack, baccarat and craps."},
     {"slots", "Slots", "A separate bank, for 20 pulls on each machine."},
-    {"video-poker", "Video poker", "A separate bank. No game here counts towards this one."},
+    {"video-poker", "Video poker", "The Pellandra Tournament. No game at this casino counts."},
     {"blackjack", "Blackjack", "A separate bank, for 100 hands of blackjack at $10."},
 });
 

@@ -63,8 +63,8 @@ inline constexpr int kFirstCharacterImage = kPersonImage + 1;
 inline constexpr RECT kSignArea{47, 1, 273, 35};
 inline constexpr RECT kHintArea{0, 128, 320, 138};
 inline constexpr RECT kQuitArea{281, 184, 319, 198};
-inline constexpr RECT kNoticeArea{40, 46, 280, 116};
-inline constexpr Button kNoticeButton{{130, 90, 190, 107}, kNoticeButtonImage};
+inline constexpr RECT kNoticeArea{40, 42, 280, 112};
+inline constexpr Button kNoticeButton{{130, 85, 190, 102}, kNoticeButtonImage};
 
 // One of `count` equal places that are spread over the screen's width.
 constexpr RECT PlaceInRow(int index, int count, int top, Size size) {

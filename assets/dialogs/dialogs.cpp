@@ -47,8 +47,7 @@ void MakeMenu(Output& output) {
     DrawPanel(picture, kPanel, 5);
     DrawTitle(picture, "Casino Tarrowyn", {kPanel.left, 5, kPanel.right, 21});
     for (const Button& button : MenuButtons) CastShadow(picture, button.area, 1);
-    DrawLabel(picture, TextIn("Your bank is saved when you leave", kSans6, {74, 180, 246, 192}),
-              kFadedText);
+    DrawFootnote(picture, "Leaving forfeits open bets and credits", {74, 180, 246, 192});
     SavePicture(output, kMenuPicture, picture);
     SaveImages(output, kMenuSheet, MenuSheet());
 }
@@ -62,8 +61,7 @@ void MakeHelpViewer(Output& output) {
     CastShadow(picture, page, 2);
     picture.Fill(page, kPaper);
     picture.Fill(Border(page), 0xC89430);
-    DrawLabel(picture, TextIn("Hold an arrow to keep scrolling", kSans6, {64, 179, 256, 188}),
-              kFadedText);
+    DrawFootnote(picture, "Hold an arrow to keep scrolling", {64, 179, 256, 188});
     SavePicture(output, kHelpPicture, picture);
 
     const Size arrowSize = HelpButtons[kHelpLineOn].area.Extent();

@@ -94,8 +94,7 @@ void MakeOptionsPicture(Output& output, const OptionsScreen& screen) {
         DrawBoxCaption(picture, screen.limits->upper);
         DrawBoxCaption(picture, screen.limits->lower);
         const RECT footnote{cloth.left, controlsBottom, cloth.right, cloth.bottom};
-        DrawLabel(picture, TextIn("Click an amount, edit it, press Enter", kSans6, footnote),
-                  kFadedText);
+        DrawFootnote(picture, "Click an amount, edit it, press Enter", footnote);
     }
     SavePicture(output, screen.picture, picture);
 }

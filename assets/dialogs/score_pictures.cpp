@@ -29,14 +29,14 @@ GameLabel LabelOf(int game) {
     for (const casino::GameEntry& entry : casino::kGames) {
         if (GameNumber(entry.id) == game) return {std::string(entry.title), true};
     }
-    switch (game) {
-        case 3: return {"Video Poker"};
-        case 4: return {"Jokers Wild"};
-        case 5: return {"Deuces Wild"};
-        case 9: return {"Hold'em"};
-        case 11: return {"Roulette"};
-        case 28: return {"Pai Gow"};
-        case 30: return {"Red Dog"};
+    switch (static_cast<GameId>(game)) {
+        case GameId::VideoPoker: return {"Video Poker"};
+        case GameId::JokersWild: return {"Jokers Wild"};
+        case GameId::DeucesWild: return {"Deuces Wild"};
+        case GameId::CommunityPoker: return {"Hold'em"};
+        case GameId::Roulette: return {"Roulette"};
+        case GameId::PaiGow: return {"Pai Gow"};
+        case GameId::RedDog: return {"Red Dog"};
         default: return {"Machine " + std::to_string(game - kFirstSlotMachine + 1)};
     }
 }
@@ -54,7 +54,7 @@ Painting ScoreBoard(std::string_view footnote) {
     Painting board(kDialogScreen);
     board.Fill(board.Area(), Mahogany());
     DrawPanel(board, {-2, -2, 322, 181}, 5);
-    DrawLabel(board, TextIn(footnote, kSans6, {0, 166, 320, 175}), kFadedText);
+    DrawFootnote(board, footnote, {0, 166, 320, 175});
     return board;
 }
 
@@ -95,10 +95,10 @@ void DrawOrnaments(Painting& picture) {
 
 Painting StandingsPictureOf(Tournament kind) {
     constexpr int kCountWidth = 62;
-    const bool grand = kind == Tournament::Grand;
     Painting picture =
         ScoreBoard(kind == Tournament::Blackjack ? "A round of any game counts" : kFadedGamesNote);
-    const std::string title = std::string(TournamentTitle(kind)) + (grand ? " Tournament" : "");
+    const std::string_view title =
+        kind == Tournament::Grand ? "Grand Tarrowyn Tournament" : TournamentTitle(kind);
     DrawGilt(picture, Lettering(title, {kSerifItalicFace, 13}, {160, 15}));
     DrawTrophy(picture, {{38, 62}, 0.85});
     DrawTrophy(picture, {{290, 62}, 0.85});

@@ -1,6 +1,7 @@
 #include "assets/dialogs/style.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace tarrowyn::assets::dialogs {
@@ -118,6 +119,13 @@ void DrawTitle(Painting& painting, std::string_view title, RECT area) {
 void DrawLabel(Painting& painting, const Shape& text, Rgb color) {
     painting.Fill(text.Moved({1, 1}), Shade(0.55));
     painting.Fill(text, color);
+}
+
+void DrawFootnote(Painting& painting, std::string_view text, RECT area) {
+    // This font's space is so narrow that words run together.
+    std::string spaced;
+    for (const char letter : text) spaced.append(letter == ' ' ? 2 : 1, letter);
+    DrawLabel(painting, TextIn(spaced, kSans6, area), kFadedText);
 }
 
 Painting ButtonFace(Size size, const Shape& mark, Finish finish, bool pressed) {

@@ -45,6 +45,8 @@ void DrawGilt(Painting& painting, const Path& lettering);
 void DrawTitle(Painting& painting, std::string_view title, RECT area);
 // Small text with a shadow.
 void DrawLabel(Painting& painting, const Shape& text, Rgb color = kIvory);
+// A faded line of the smallest text, in the middle of the area.
+void DrawFootnote(Painting& painting, std::string_view text, RECT area);
 
 enum class Finish { Brass, Ruby, Walnut };
 

@@ -59,8 +59,7 @@ void MakeQuotaScreen(Output& output) {
     DrawLabel(notice,
               Text("That was your last round here.", kSansBold8, {middle, 10}, Align::Centre),
               kPaleGold);
-    DrawLabel(notice,
-              Text("The tournament goes on elsewhere.", kSans8, {middle, 22}, Align::Centre));
+    DrawLabel(notice, Text("Go on with another game.", kSans8, {middle, 22}, Align::Centre));
     const Size buttonSize = kQuotaButtons.front().area.Extent();
     std::vector<Painting> sheet;
     AddButton(sheet, buttonSize, TextIn("OK", kSansBold6, RectAt({}, buttonSize)));

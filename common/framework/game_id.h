@@ -5,7 +5,6 @@
 
 namespace tarrowyn {
 
-// The gaps are games that share the player files but are not in this suite.
 enum class GameId {
     Blackjack = 1,
     Baccarat = 2,
@@ -18,6 +17,14 @@ enum class GameId {
     SlotFB = 16,
     SlotFJ = 20,
     Craps = 27,
+
+    // Games that share the player files but are not in this suite, like the other slot machines.
+    VideoPoker = 3,
+    JokersWild = 4,
+    DeucesWild = 5,
+    Roulette = 11,
+    PaiGow = 28,
+    RedDog = 30,
 };
 
 inline constexpr int kGameNumbers = 31;

@@ -5,19 +5,20 @@
 namespace tarrowyn {
 namespace {
 
-constexpr int kBlackjack = GameNumber(GameId::Blackjack);
-constexpr int kBaccarat = GameNumber(GameId::Baccarat);
-constexpr int kCraps = GameNumber(GameId::Craps);
-
-// The games that have only a number here are not in this suite.
-constexpr std::array<TourLeg, 6> kGrandLegs{{{kBlackjack, 1, 20},
-                                             {28, 2, 10},
-                                             {30, 3, 10},
-                                             {kBaccarat, 4, 10},
-                                             {kCraps, 5, 15},
-                                             {11, 6, 30}}};
-constexpr std::array<TourLeg, 3> kVideoPokerLegs{{{3, 0, 30}, {4, 1, 20}, {5, 2, 20}}};
-constexpr TourLeg kBlackjackLeg{kBlackjack, 0, 100};
+constexpr std::array<TourLeg, 6> kGrandLegs{{
+    {GameNumber(GameId::Blackjack), 1, 20},
+    {GameNumber(GameId::PaiGow), 2, 10},
+    {GameNumber(GameId::RedDog), 3, 10},
+    {GameNumber(GameId::Baccarat), 4, 10},
+    {GameNumber(GameId::Craps), 5, 15},
+    {GameNumber(GameId::Roulette), 6, 30},
+}};
+constexpr std::array<TourLeg, 3> kVideoPokerLegs{{
+    {GameNumber(GameId::VideoPoker), 0, 30},
+    {GameNumber(GameId::JokersWild), 1, 20},
+    {GameNumber(GameId::DeucesWild), 2, 20},
+}};
+constexpr TourLeg kBlackjackLeg{GameNumber(GameId::Blackjack), 0, 100};
 constexpr int kSlotQuota = 20;
 
 std::vector<TourLeg> SlotLegs() {

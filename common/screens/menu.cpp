@@ -18,8 +18,9 @@ class Menu : public Dialog {
 public:
     Menu() : Dialog(LoadDataFile(kMenuSheet), MenuButtons) {
         ButtonAt(kMenuStandings).Enable(NrPlaying() > 0);
-        if (tournamentMode == Tournament::None)
+        if (tournamentMode == Tournament::None) {
             ButtonAt(kMenuStandings).picture = kNoStandingsImage;
+        }
     }
 
 private:

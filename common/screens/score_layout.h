@@ -37,19 +37,23 @@ struct WinningsRow {
     int lastGame = 0;
 };
 
+constexpr WinningsRow RowOf(Point at, GameId game) {
+    return {at, GameNumber(game), GameNumber(game)};
+}
+
 inline constexpr std::array<WinningsRow, 12> kWinningsRows{{
-    {{103, 92}, 1, 1},
-    {{103, 102}, 28, 28},
-    {{103, 112}, 30, 30},
-    {{103, 122}, 2, 2},
-    {{103, 132}, 27, 27},
-    {{103, 142}, 11, 11},
+    RowOf({103, 92}, GameId::Blackjack),
+    RowOf({103, 102}, GameId::PaiGow),
+    RowOf({103, 112}, GameId::RedDog),
+    RowOf({103, 122}, GameId::Baccarat),
+    RowOf({103, 132}, GameId::Craps),
+    RowOf({103, 142}, GameId::Roulette),
     {{236, 92}, kFirstSlotMachine, kLastSlotMachine},
-    {{236, 102}, 3, 5},
-    {{236, 112}, 7, 7},
-    {{236, 122}, 8, 8},
-    {{236, 132}, 6, 6},
-    {{236, 142}, 9, 9},
+    {{236, 102}, GameNumber(GameId::VideoPoker), GameNumber(GameId::DeucesWild)},
+    RowOf({236, 112}, GameId::Stud5),
+    RowOf({236, 122}, GameId::Stud7),
+    RowOf({236, 132}, GameId::Draw5),
+    RowOf({236, 142}, GameId::CommunityPoker),
 }};
 
 // The standings.

@@ -2,7 +2,7 @@
 #include "common/framework/upcalls.h"
 #include "common/screens/help_layout.h"
 #include "common/screens/help_text.h"
-#include "tests/screens/dialog_fixture.h"
+#include "tests/common/screens/dialog_fixture.h"
 
 namespace tarrowyn::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "common/screens/options_layout.h"
 #include "common/screens/options_screen.h"
-#include "tests/screens/dialog_fixture.h"
+#include "tests/common/screens/dialog_fixture.h"
 #include "tests/support/picture.h"
 
 namespace tarrowyn::test {

@@ -1,4 +1,4 @@
-#include "tests/screens/dialog_fixture.h"
+#include "tests/common/screens/dialog_fixture.h"
 
 #include "common/display/mouse.h"
 #include "common/display/phase.h"

@@ -1,6 +1,6 @@
 #include "common/framework/upcalls.h"
 #include "common/screens/tour_layout.h"
-#include "tests/screens/dialog_fixture.h"
+#include "tests/common/screens/dialog_fixture.h"
 #include "tests/support/picture.h"
 
 namespace tarrowyn::test {

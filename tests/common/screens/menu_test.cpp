@@ -5,7 +5,7 @@
 #include "common/framework/upcalls.h"
 #include "common/screens/score_layout.h"
 #include "common/screens/score_screens.h"
-#include "tests/screens/dialog_fixture.h"
+#include "tests/common/screens/dialog_fixture.h"
 #include "tests/support/picture.h"
 #include "tests/support/table_home.h"
 
