@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kDadoRow = 690;
 constexpr int kFloorRow = 884;
-constexpr Point kShadowOffset{7, 8};
+constexpr Point kShadowOffset{8, 8};
 
 constexpr RECT Rows(int top, int bottom) {
     return {0, top, kScnWidth, bottom};
@@ -31,7 +31,7 @@ void DrawWallpaper(Canvas& room) {
     });
     constexpr Size kRepeat{36, 26};
     for (int row = 0; row * kRepeat.height < kDadoRow; ++row) {
-        for (int x = 12 + row % 2 * kRepeat.width / 2; x < room.Width(); x += kRepeat.width) {
+        for (int x = 13 + row % 2 * kRepeat.width / 2; x < room.Width(); x += kRepeat.width) {
             room.DrawCentred(sprig, {x, 8 + row * kRepeat.height});
         }
     }
