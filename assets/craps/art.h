@@ -18,8 +18,8 @@ void PrintLayout(Canvas& table);
 
 // A die seen from straight above.
 Canvas FlatDie(int face, int size, Pixel body, Pixel pips);
-// A red die at rest on the felt.
-Canvas RestingDie(int face);
+// A small solid die, turned by `spin` degrees.
+Canvas SpareDie(int face, double spin);
 std::vector<Canvas> ThrowSheet(int path);
 Canvas CloseUp(int dice1, int dice2);
 

@@ -17,11 +17,7 @@ constexpr RgbPalette kPalette = [] {
 }();
 
 std::vector<Canvas> Buttons() {
-    constexpr std::array kLabels{"Menu", "Options", "Help", "Done", "Clear Bets", "Change"};
-    std::vector<LabelledButton> buttons;
-    for (std::size_t i = 0; i < crButtons.size(); ++i)
-        buttons.push_back({crButtons[i], kLabels[i]});
-    return ButtonSheet(buttons);
+    return ButtonSheet(crButtons, {"Menu", "Options", "Help", "Done", "Clear Bets", "Change"});
 }
 
 void MakeThrowSheets(Output& output) {

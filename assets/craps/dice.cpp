@@ -124,6 +124,16 @@ Pose TumblingPose(int path, int die, int frame) {
             .spin = turnsLeft * (die == 0 ? 260 : -330)};
 }
 
+Canvas RestingDie(int face) {
+    constexpr int kEdge = 19;
+    constexpr RECT kBody{1, 1, kEdge + 3, kEdge + 4};
+    Canvas die({kBody.right + 1, kBody.bottom + 1});
+    die.FillOutlined(RoundRect(kBody, 3), kDarkRed, kBlack);
+    die.Draw(FlatDie(face, kEdge, kRed, kWhite), kBody.TopLeft());
+    die.Fill(RECT{3, 1, kEdge - 2, 2}, kOrange);
+    return die;
+}
+
 std::string NameOfRoll(int dice1, int dice2) {
     constexpr std::array kTotals{"SNAKE EYES", "THREE", "FOUR", "FIVE",   "SIX",    "SEVEN",
                                  "EIGHT",      "NINE",  "TEN",  "ELEVEN", "BOXCARS"};
@@ -146,14 +156,8 @@ Canvas FlatDie(int face, int size, Pixel body, Pixel pips) {
     return die;
 }
 
-Canvas RestingDie(int face) {
-    constexpr int kEdge = 19;
-    constexpr RECT kBody{1, 1, kEdge + 3, kEdge + 4};
-    Canvas die({kBody.right + 1, kBody.bottom + 1});
-    die.FillOutlined(RoundRect(kBody, 3), kDarkRed, kBlack);
-    die.Draw(FlatDie(face, kEdge, kRed, kWhite), kBody.TopLeft());
-    die.Fill(RECT{3, 1, kEdge - 2, 2}, kOrange);
-    return die;
+Canvas SpareDie(int face, double spin) {
+    return SolidDie({28, 28}, 15, {18, -12, spin}, face);
 }
 
 std::vector<Canvas> ThrowSheet(int path) {

@@ -65,11 +65,27 @@ void DrawNamePlate(Canvas& table) {
     table.Fill(TextIn("CRAPS", kSerifBold14, kPlate), kDarkWood);
 }
 
+// Clear of the close-up, which would cut it in half at every roll.
 void PrintHouseName(Canvas& table) {
-    constexpr int kMiddle = 118;
-    PrintOnFelt(table, Text("CASINO", {kSerifBold11.name, 0, 4}, {kMiddle, 38}, Align::Centre));
-    PrintOnFelt(table, Lettering("Tarrowyn", {kSerifItalicFace, 22, 0, 156}, {kMiddle, 65}));
-    DrawFlourish(table, {kMiddle, 88}, 66);
+    constexpr int kMiddle = kCloseUpArea.right + 46;
+    PrintOnFelt(table, Text("CASINO", {kSerifBold8.name, 0, 3}, {kMiddle, 41}, Align::Centre));
+    PrintOnFelt(table, Text("Tarrowyn", {kSerifItalic11.name, 0, 1}, {kMiddle, 55}, Align::Centre));
+    DrawFlourish(table, {kMiddle, 77}, 38);
+}
+
+// The stickman's spare dice, in the corner that the close-up covers.
+void DrawDiceBowl(Canvas& table) {
+    constexpr RECT kBowl{36, 28, 112, 82};
+    const Shape bowl = Ellipse(kBowl);
+    const Shape hollow = Ellipse(kBowl.Inset(5));
+    CastShadow(table, bowl, {3, 3});
+    table.FillOutlined(bowl, kWood, kBlack);
+    table.Bevel(bowl, kOrange, kDarkWood);
+    table.FillOutlined(hollow, kDarkWood, kGold);
+    table.Fill(hollow.LitEdge(3), kBlack);
+    table.Draw(SpareDie(5, -20), {47, 39});
+    table.Draw(SpareDie(3, 35), {70, 33});
+    table.Draw(SpareDie(4, 10), {63, 48});
 }
 
 // The stickman's cane.
@@ -88,6 +104,7 @@ Canvas CrapsTable() {
     Canvas table(kTableScreen);
     table.Fill(table.Area(), Wood());
     DrawTub(table);
+    DrawDiceBowl(table);
     PrintHouseName(table);
     PrintLayout(table);
     DrawChipRack(table, {536, 36, 607, 104});
