@@ -1,5 +1,7 @@
 #include "tests/survival/monkey.h"
 
+#include <utility>
+
 #include "common/framework/chips.h"
 #include "common/screens/help_layout.h"
 #include "common/screens/menu_layout.h"
@@ -54,6 +56,7 @@ Areas AllDialogButtons(const Table& table) {
 }  // namespace
 
 void Monkey::PlayAt(const Table& table, const std::vector<int>& persons) {
+    planned_.emplace();
     if (!IsAtTable()) {
         PlayInDialog(table);
     } else if (chance_.OneIn(100)) {
@@ -63,6 +66,9 @@ void Monkey::PlayAt(const Table& table, const std::vector<int>& persons) {
         opened_ = kNoButton;
         PlayOnFelt(table, table.seats[chance_.Among(persons)]);
     }
+    const Plan plan = *std::exchange(planned_, std::nullopt);
+    program_.Send(plan.line);
+    if (!program_.Ended()) events_ += plan.events;
 }
 
 void Monkey::PlayOnFelt(const Table& table, const Table::Seat& seat) {
@@ -77,7 +83,7 @@ void Monkey::PlayOnFelt(const Table& table, const Table::Seat& seat) {
         Bet(seat);
         if (chance_.OneIn(2)) Click(playButtons.front());
     } else {
-        Fumble(chance_.OneIn(2) || seat.chips.empty() ? playButtons : seat.chips);
+        Fumble(seat.chips.empty() || chance_.OneIn(2) ? playButtons : seat.chips);
     }
 }
 
@@ -137,7 +143,7 @@ void Monkey::Fumble(const Areas& targets) {
         } else if (chance_.OneIn(4)) {
             Key(chance_.Among(kKeys));
         } else if (chance_.OneIn(10)) {
-            program_.Wait(chance_.Below(kLongestWait));
+            Wait(chance_.Below(kLongestWait));
         } else {
             Send(chance_.Among(kButtonEvents));
         }
@@ -169,8 +175,14 @@ bool Monkey::IsAtTable() const {
 }
 
 void Monkey::Send(const std::string& line) {
-    if (!program_.Ended()) ++events_;
-    program_.Send(line);
+    const int events = line.starts_with("wait") ? 0 : 1;
+    if (planned_) {
+        planned_->line += line + ';';
+        planned_->events += events;
+    } else if (!program_.Ended()) {
+        program_.Send(line);
+        events_ += events;
+    }
 }
 
 }  // namespace tarrowyn::test

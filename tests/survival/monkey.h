@@ -24,6 +24,12 @@ public:
     int Events() const { return events_; }
 
 private:
+    // A move at a table, which goes to the watched program as one line.
+    struct Plan {
+        std::string line;
+        int events = 0;
+    };
+
     void Send(const std::string& line) override;
 
     void PlayOnFelt(const Table& table, const Table::Seat& seat);
@@ -34,6 +40,7 @@ private:
 
     HeadlessProgram& program_;
     Chance& chance_;
+    std::optional<Plan> planned_;
     int events_ = 0;
     // The button by which it has left the table, as far as it knows.
     int opened_ = kNoButton;

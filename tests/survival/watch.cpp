@@ -1,8 +1,10 @@
 // Linked into a headless game, this does what a test cannot do from outside. It aborts as soon as
 // any seat's bank is negative, and it closes the window at an exact moment: at the start of the
-// sound whose number, from 1, is in TARROWYN_CLOSE_AT_SOUND.
+// sound whose number, from 1, is in TARROWYN_CLOSE_AT_SOUND. It also takes several commands on
+// a line, with semicolons between them, which spares a long run most of its waiting.
 #include <csignal>
 #include <cstdlib>
+#include <sstream>
 
 #include "common/framework/seats.h"
 #include "platform/console.h"
@@ -28,7 +30,13 @@ public:
 private:
     std::optional<std::string> NextCommand() override {
         CheckBanks();
-        return usual_.NextCommand();
+        std::string command;
+        while (!std::getline(commands_, command, ';')) {
+            const std::optional<std::string> line = usual_.NextCommand();
+            if (!line) return std::nullopt;
+            commands_ = std::istringstream(*line);
+        }
+        return command;
     }
     void Report(const std::string& line) override {
         CheckBanks();
@@ -40,6 +48,7 @@ private:
     Driver& usual_ = platform::headless::StandardInputDriver();
     const int closingSound_ = Setting("TARROWYN_CLOSE_AT_SOUND", 0);
     int sounds_ = 0;
+    std::istringstream commands_;
 };
 
 Watch watch;
