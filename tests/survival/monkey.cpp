@@ -23,6 +23,8 @@ constexpr std::array kAmounts{"",   "0",  "1",   "2",   "-5",     "-",      "3",
 constexpr std::array kNames{"Ann", "ANN", "Bob", "Agnes", "", "..\\x/y", "LongerThanEight", "$ {}"};
 constexpr std::array kButtonEvents{"press left", "release left", "press right", "release right"};
 constexpr int kLongestWait = 120;
+constexpr RECT kTableArea = RectAt({}, platform::kTableScreen);
+constexpr RECT kDialogArea = RectAt({}, platform::kDialogScreen);
 
 Areas OptionButtons(const OptionsScreen& options) {
     Areas areas{CancelButton(options.buttonsTop).area, AcceptButton(options.buttonsTop).area};
@@ -83,7 +85,7 @@ void Monkey::PlayOnFelt(const Table& table, const Table::Seat& seat) {
         Bet(seat);
         if (chance_.OneIn(2)) Click(playButtons.front());
     } else {
-        Fumble(seat.chips.empty() || chance_.OneIn(2) ? playButtons : seat.chips);
+        Fumble(seat.chips.empty() || chance_.OneIn(2) ? playButtons : seat.chips, kTableArea);
     }
 }
 
@@ -107,7 +109,7 @@ void Monkey::PlayInDialog(const Table& table) {
         Type(chance_.Among(kAmounts));
         Key("Enter");
     } else if (chance_.OneIn(3)) {
-        Fumble(targets);
+        Fumble(targets, kDialogArea);
         // A stray click may have opened an edit box, which only a key closes.
         if (chance_.OneIn(2)) Key("Esc");
     } else {
@@ -116,30 +118,30 @@ void Monkey::PlayInDialog(const Table& table) {
 }
 
 void Monkey::PlayInLobby() {
-    Areas areas{casino::kNoticeButton.area};
-    for (const Button& button : casino::LobbyButtons()) areas.push_back(button.area);
-    const auto firstSeat = areas.begin() + 1 + casino::kFirstSeatButton;
-    // A game and Quit both take the monkey out of the lobby.
-    if (!chance_.OneIn(60)) {
-        areas.erase(areas.begin() + 1, firstSeat);
+    Areas areas = AreasOf(casino::LobbyButtons());
+    RECT anywhere = kDialogArea;
+    // A game and Quit both take the monkey out of the lobby, so it mostly keeps away from them.
+    if (!chance_.OneIn(40)) {
+        areas.erase(areas.begin(), areas.begin() + casino::kFirstSeatButton);
         areas.pop_back();
+        anywhere = casino::SeatArea(chance_.Below(kSeats));
     }
+    if (chance_.OneIn(30)) areas = {casino::kNoticeButton.area};
 
     if (chance_.OneIn(5)) {
         Type(chance_.Among(kNames));
     } else if (chance_.OneIn(3)) {
-        Fumble(areas);
+        Fumble(areas, anywhere);
     } else {
         ClickAmong(areas);
     }
 }
 
 // Half clicks, drags, both buttons at once, clicks on nothing, stray keys and pauses.
-void Monkey::Fumble(const Areas& targets) {
-    const RECT screen = RectAt({}, IsAtTable() ? platform::kTableScreen : platform::kDialogScreen);
+void Monkey::Fumble(const Areas& targets, RECT anywhere) {
     for (int events = 1 + chance_.Below(6); events > 0; --events) {
         if (chance_.OneIn(3)) {
-            Move(chance_.Within(chance_.OneIn(3) ? screen : chance_.Among(targets)));
+            Move(chance_.Within(chance_.OneIn(3) ? anywhere : chance_.Among(targets)));
         } else if (chance_.OneIn(4)) {
             Key(chance_.Among(kKeys));
         } else if (chance_.OneIn(10)) {

@@ -35,7 +35,7 @@ private:
     void PlayOnFelt(const Table& table, const Table::Seat& seat);
     void Bet(const Table::Seat& seat);
     void PlayInDialog(const Table& table);
-    void Fumble(const Areas& targets);
+    void Fumble(const Areas& targets, RECT anywhere);
     void ClickAmong(const Areas& targets);
 
     HeadlessProgram& program_;
