@@ -1,5 +1,7 @@
 # How the layers are put together into programs. The build tree has the shape of an install.
 
+set(TARROWYN_GAMES blackjack baccarat craps stud5 stud7 draw5 slotdf slotfb slotbu slotfj)
+
 set(TARROWYN_BIN_DIR ${PROJECT_BINARY_DIR}/bin)
 set(TARROWYN_HEADLESS_DIR ${PROJECT_BINARY_DIR}/headless)
 set(TARROWYN_DATA_DIR ${PROJECT_BINARY_DIR}/share/tarrowyn)

@@ -7,7 +7,7 @@ play_packages=(
 )
 check_packages=(
     git clang-format clang-tidy libgtest-dev libgmock-dev clang libclang-rt-dev
-    xvfb xauth xdotool imagemagick sox
+    libx11-dev xvfb xauth xdotool imagemagick sox
 )
 
 # install_missing PACKAGE...

@@ -11,6 +11,8 @@ namespace tarrowyn::platform {
 namespace {
 
 constexpr const char* kTitle = "Casino Tarrowyn";
+// The desktop entry's name, by which a desktop gives all eleven programs its icon.
+constexpr const char* kWindowClass = "casino-tarrowyn";
 constexpr int kTitleBarHeight = 40;
 
 bool IsSet(const char* variable) {
@@ -33,6 +35,8 @@ bool ChooseVideoDriver() {
 }
 
 bool StartVideo() {
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

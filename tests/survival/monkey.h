@@ -4,7 +4,7 @@
 #include "common/framework/table_layout.h"
 #include "tests/support/chance.h"
 #include "tests/support/headless_program.h"
-#include "tests/survival/tables.h"
+#include "tests/support/tables.h"
 
 namespace tarrowyn::test {
 

@@ -7,7 +7,7 @@
 
 #include "tests/support/headless_program.h"
 #include "tests/support/table_home.h"
-#include "tests/survival/tables.h"
+#include "tests/support/tables.h"
 
 namespace tarrowyn::test {
 

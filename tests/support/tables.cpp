@@ -1,4 +1,4 @@
-#include "tests/survival/tables.h"
+#include "tests/support/tables.h"
 
 #include <ostream>
 
