@@ -61,6 +61,7 @@ void CallOffRound() {
             AddMoney(player[who].bank, gameModule.StandingStakes(who));
         } else {
             player[who].bank = *holdBank[who];
+            player[who].winnings = 0;
         }
     }
 }

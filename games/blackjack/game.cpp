@@ -30,6 +30,9 @@ using cardtable::DisplayNameAndBank;
 
 constexpr std::string_view kComputerBets = "%s bets %s.";
 
+// From the first turn, in which a blackjack may be paid, until the winnings reach the banks.
+bool winningsWait = false;
+
 void ClearBJHandVariables() {
     for (int slot = 0; slot < kHandSlots; ++slot) {
         PlayerStuff& hand = player[slot];
@@ -80,6 +83,7 @@ void TakeBet(int who) {
 
 void PlayTurns() {
     SetUpPlayingButtons();
+    winningsWait = true;
     for (int who = 0; who < kSeats; ++who) {
         if (!player[who].ok) continue;
         ClearMessageArea();
@@ -98,7 +102,14 @@ void Settle() {
         GetBJResult(SplitSlotOf(who));
     }
     cardtable::MoveWinningsChipsToStack();
+    winningsWait = false;
     for (int who = 0; who < kSeats; ++who) HandleChangeButton(who);
+}
+
+// The program may end during the turn of someone who sits after a blackjack.
+void BankWinnings() {
+    if (!winningsWait) return;
+    for (PlayerStuff& seat : std::span(player).first<kSeats>()) AddMoney(seat.bank, seat.winnings);
 }
 
 void GameOfChance() {
@@ -124,6 +135,7 @@ const GameId gGame = GameId::Blackjack;
 const GameModule gameModule{.files = blackjack::kFiles,
                             .GameOfChance = blackjack::GameOfChance,
                             .HandleOptionButton = blackjack::HandleOptionButton,
-                            .BettingRegion = blackjack::BettingRegion};
+                            .BettingRegion = blackjack::BettingRegion,
+                            .BeforeLastSave = blackjack::BankWinnings};
 
 }  // namespace tarrowyn

@@ -208,6 +208,19 @@ TEST_F(Blackjack, PersonsTakeTurnsWithTheirOwnChipsAndPlayOnWhenOneIsBroke) {
     EXPECT_EQ(player[1].wager, 5);
 }
 
+TEST_F(Blackjack, APaidBlackjackIsKeptWhenTheWindowClosesInTheNextTurn) {
+    SeatPlayers(home, {Person("Ada", 100), Person("Bo", 100)});
+    StackShoe("ATT K99");
+    for (const int seat : {0, 1}) {
+        Bet({kFive}, BettingRegion[seat].area, seat);
+        Press(kDoneButton);
+    }
+    script.CloseWindow();
+    EXPECT_EQ(Play(), Ending::Exited);
+    EXPECT_EQ(SavedPlayer(home, "Ada.DAT").bank, 110);
+    EXPECT_EQ(SavedPlayer(home, "Bo.DAT").bank, 95);
+}
+
 TEST_F(Blackjack, TheHouseTakesOnlyTheLosingStakeOfASplit) {
     const auto shows = [](int pile) {
         const RECT area = RectAt(kPiles[pile - kBetPile][0], kChipStackSize);
