@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kFiveDollars = 1;
 
-Click Push(const Table& table, auto button) {
-    return {table.buttons.at(static_cast<int>(button) - kMenuButton)};
-}
-
 std::vector<Click> FiveDollarsOn(RECT spot, const Table& table) {
     return {{table.seats[0].chips[kFiveDollars]}, {spot, true}};
 }
@@ -35,7 +31,7 @@ Table CardTable(std::span<const Button> buttons, std::span<const BETREGION> regi
     }
     for (const BETREGION& region : regions) table.seats[region.owner].spots.push_back(region.area);
     table.plainPlay = FiveDollarsOn(table.seats[0].spots.back(), table);
-    for (const int button : plainButtons) table.plainPlay.push_back(Push(table, button));
+    for (const int button : plainButtons) table.plainPlay.push_back(table.Push(button));
     return table;
 }
 
@@ -49,7 +45,7 @@ Table Craps() {
         for (int region = 0; region < kRegions; ++region) seat.spots.push_back(ScreenBox(region));
     }
     table.plainPlay = FiveDollarsOn(PrintedBox(kField), table);
-    table.plainPlay.push_back(Push(table, kDoneButton));
+    table.plainPlay.push_back(table.Push(kDoneButton));
     return table;
 }
 
@@ -70,14 +66,14 @@ Table Poker() {
     table.plainPlay = FiveDollarsOn(kPotArea, table);
     table.plainPlay.insert(
         table.plainPlay.end(),
-        {{table.seats[0].cards[0]}, {table.seats[0].cards[1]}, Push(table, PokerButton::Call)});
+        {{table.seats[0].cards[0]}, {table.seats[0].cards[1]}, table.Push(PokerButton::Call)});
     return table;
 }
 
 Table SlotMachine() {
     using namespace slots;
     Table table{.buttons = AreasOf(kMachineButtons), .options = kOptionsScreen};
-    table.plainPlay = {Push(table, kLastBetButton), Push(table, kCashOutButton)};
+    table.plainPlay = {table.Push(kLastBetButton), table.Push(kCashOutButton)};
     return table;
 }
 

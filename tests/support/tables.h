@@ -8,6 +8,7 @@
 
 #include "common/display/button.h"
 #include "common/framework/player_record.h"
+#include "common/framework/table_layout.h"
 #include "common/screens/options_screen.h"
 
 namespace tarrowyn::test {
@@ -35,6 +36,8 @@ struct Table {
     OptionsScreen options;
     // For seat 0. Made over and over, from any point of a round, these clicks keep the game going.
     std::vector<Click> plainPlay;
+
+    Click Push(auto button) const { return {buttons.at(static_cast<int>(button) - kMenuButton)}; }
 
     // With a test::Input or a VirtualDesktop.
     void PlayPlainly(auto& hands) const {

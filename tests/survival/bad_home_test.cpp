@@ -73,7 +73,7 @@ TEST_P(BadHome, AGameSaysSoAtOnceAndLeavesTheOldFilesWhole) {
     table.PlayPlainly(game);
     EXPECT_EQ(game.Output(), "Could not save Ann: " + Complaint(kPlayerFile));
 
-    game.Click(table.buttons[0]);
+    game.Click(table.Push(kMenuButton).area);
     EXPECT_THAT(game.Output(), HasSubstr("Could not write " + Complaint("holdit.dat")));
     EXPECT_EQ(game.Finish(), kQuit);
     EXPECT_TRUE(Savings(home) == before);

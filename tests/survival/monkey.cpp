@@ -63,7 +63,7 @@ void Monkey::PlayAt(const Table& table, const std::vector<int>& persons) {
         PlayInDialog(table);
     } else if (chance_.OneIn(100)) {
         opened_ = kMenuButton + chance_.Below(kHelpButton);
-        Click(chance_.Within(table.buttons[opened_ - kMenuButton]));
+        Click(chance_.Within(table.Push(opened_).area));
     } else {
         opened_ = kNoButton;
         PlayOnFelt(table, table.seats[chance_.Among(persons)]);
@@ -168,7 +168,7 @@ void Monkey::Leave(const Table& table) {
         Key("Esc");
         Click(wayOut.area);
     }
-    Click(table.buttons[0]);
+    Click(table.Push(kMenuButton).area);
     Click(MenuButtons[kMenuLeave].area);
 }
 

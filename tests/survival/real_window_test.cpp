@@ -1,6 +1,7 @@
 // Each game as a player gets it: started by `casino`, in a real window, played with real clicks.
 #include <gtest/gtest.h>
 
+#include "games/poker/layout.h"
 #include "tests/support/virtual_desktop.h"
 #include "tests/survival/plain_session.h"
 
@@ -9,13 +10,21 @@ namespace {
 
 constexpr int kQuit = 255;
 
+// A whole hand of poker takes half a minute, so here the player folds if the chance comes.
+Table Hurried(Table table) {
+    if (!IsPoker(table.game)) return table;
+    constexpr int kTries = 6;
+    table.plainPlay.insert(table.plainPlay.begin(), kTries, table.Push(poker::PokerButton::Fold));
+    return table;
+}
+
 class RealWindow : public testing::TestWithParam<Table> {
 protected:
     Money Earnings() const {
         return SavedPlayer(home, kPlayerFile).gameEarnings[GameNumber(table.game)];
     }
 
-    const Table& table = GetParam();
+    const Table table = Hurried(GetParam());
     const TemporaryHome home;
     VirtualDesktop desktop;
 };
