@@ -1,0 +1,246 @@
+#include <filesystem>
+
+#include "common/framework/bookkeeping.h"
+#include "common/framework/game_contract.h"
+#include "common/framework/program.h"
+#include "common/framework/seats.h"
+#include "common/link/link.h"
+#include "common/link/network/token.h"
+#include "common/link/setup_files.h"
+#include "games/cardtable/table.h"
+#include "platform/clock.h"
+#include "platform/comms/shared_file.h"
+#include "tests/common/link/station_fixture.h"
+
+namespace tarrowyn::test {
+namespace {
+
+using namespace link;
+using namespace std::chrono_literals;
+using platform::SharedFile;
+using testing::ElementsAre;
+
+Token Short(int to, int value) {
+    return {to, MessageType::Short, value};
+}
+
+Token Record(int to, const PlayerStuff& record) {
+    return {to, MessageType::Record, 0, EncodePlayer(record)};
+}
+
+class NetworkTest : public StationTest {
+protected:
+    NetworkTest() { shared.Write("pdata", FreeTokenFile()); }
+
+    void BeStation(int station) {
+        home.Write("NETWORK.DTA", EncodeSetup(NetworkSetup{station, 2, shared.Path() + '/'}));
+    }
+
+    SharedFile TokenFile() const {
+        return *SharedFile::Open(shared.PathOf("pdata"), SharedFile::IfMissing::Fail);
+    }
+    Token TokenNow() const { return *DecodeToken(*shared.Read("pdata")); }
+
+    // Once the token is `turn`'s, and holds no message, puts this one in its place.
+    void QueuePut(int turn, const Token& message) {
+        Queue([=, this] {
+            const Token token = TokenNow();
+            return token.id == turn && token.type == MessageType::None &&
+                   TokenFile().Write(EncodeToken(message));
+        });
+    }
+
+    void QueueTake(int station) {
+        Queue([=, this] {
+            const Token token = TokenNow();
+            if (token.id != station || token.type == MessageType::None) return false;
+            taken.push_back(token);
+            return TokenFile().Write(EncodeToken({}));
+        });
+    }
+
+    // The other station's part in a handshake.
+    void QueueSlave() {
+        BeStation(0);
+        QueueTake(1);
+        QueuePut(1, Record(0, Remote("Bo")));
+        QueueTake(1);
+        QueueTake(1);
+    }
+
+    void QueueMaster(const PlayerStuff& echo = Remote("Ann")) {
+        BeStation(1);
+        QueuePut(kNobody, Short(1, 2));
+        QueuePut(kNobody, {.id = 1});
+        QueueTake(0);
+        QueuePut(kNobody, Record(1, Remote("Bo")));
+        QueuePut(kNobody, Record(1, echo));
+    }
+
+    TemporaryFolder shared;
+    std::vector<Token> taken;
+};
+
+TEST_F(NetworkTest, TheMasterClearsLeftoversAndSeatsOnlyStations) {
+    TokenFile().Write(EncodeToken(Record(0, Remote("Old"))));
+    shared.Write("mdata", Bytes{0, 0, 0xFF, 0xFF});
+    QueueSlave();
+    ASSERT_EQ(
+        Play({Person("Ann"), Person("Cy"), Computer(0), Person("Di")}, [] { platform::Sleep(1s); }),
+        Ending::Returned);
+
+    ASSERT_EQ(taken.size(), 3U);
+    EXPECT_THAT(EncodeToken(taken[0]), ElementsAre(1, 0, 1, 0, 2, 0));
+    EXPECT_EQ(DecodePlayer(taken[1].record).pname, "Ann");
+    EXPECT_EQ(DecodePlayer(taken[2].record).pname, "Bo");
+    EXPECT_EQ(shared.Read("pdata")->size(), 1223U);
+    EXPECT_TRUE(IsRemoteSeat(1) && player[1].ok && !player[1].human && player[1].pname == "Bo");
+    EXPECT_FALSE(player[2].ok || player[3].ok);
+
+    const auto files = [this] { return std::pair(home.Read("Cy.DAT"), home.Read("Di.DAT")); };
+    const auto before = files();
+    script.Run([] { goodbye(ExitStatus::TournamentOver); });
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(home.Read("Bo.DAT"), std::nullopt);
+    EXPECT_THAT(*shared.Read("p1data"), ElementsAre(1, 0, 1, 0));
+}
+
+class LeftoverTest : public NetworkTest, public testing::WithParamInterface<Token> {};
+
+TEST_P(LeftoverTest, ASlaveThatStartsFirstIsNotMisled) {
+    TokenFile().Write(EncodeToken(GetParam()));
+    shared.Write("p1data", Bytes{1, 0, 0, 0});
+    Queue([this] { return platform::Now() > 5s && TokenFile().Write(FreeTokenFile()); });
+    QueueMaster();
+    ASSERT_EQ(Play({{}, Person("Ann", 900)}), Ending::Returned);
+    EXPECT_FALSE(StepsLeft());
+    EXPECT_TRUE(IsRemoteSeat(0) && !IsRemoteSeat(2));
+    EXPECT_EQ(player[0].pname, "Bo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, LeftoverTest,
+                         testing::Values(Short(1, 3), Short(1, 2), Record(1, {.pname = "Old"}),
+                                         Token{.id = 1}, Token{1, MessageType{9}}));
+
+TEST_F(NetworkTest, APeerCannotChangeThisStationsPersonNorGetASeatSaved) {
+    PlayerStuff forged = Remote("Eve", 1);
+    forged.tournament = Tournament::Grand;
+    forged.control = 1;
+    QueueMaster(forged);
+    QueuePut(kNobody, Record(1, forged));
+    Play({{}, Person("Ann", 900)}, [] {
+        EXPECT_TRUE(AwaitRecord(0, 0));
+        EXPECT_EQ(player[0].control, 0);
+        goodbye(ExitStatus::Done);
+    });
+    EXPECT_THAT(home.Names(), ElementsAre("Ann.DAT", "NETWORK.DTA"));
+    EXPECT_EQ(SavedPlayer(home, "Ann.DAT").bank, 900);
+}
+
+class BadMessageTest : public NetworkTest, public testing::WithParamInterface<Token> {};
+
+TEST_P(BadMessageTest, InPlaceOfACardItDropsTheLinkAndTellsTheOthers) {
+    QueueMaster();
+    QueuePut(kNobody, GetParam());
+    Play({{}, Person("Ann")}, [] { EXPECT_EQ(AgreeOnNumber(7, 1, 52), 7); });
+    EXPECT_FALSE(IsLinked());
+    EXPECT_LT(platform::Now(), 10s);
+    EXPECT_THAT(*shared.Read("mdata"), ElementsAre(0, 0, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, BadMessageTest,
+                         testing::Values(Short(1, 0), Short(1, 53), Record(1, {}),
+                                         Token{1, MessageType{9}, 5}));
+
+TEST_F(NetworkTest, AHandOfTheWrongSizeLeavesTheSeatAsItWas) {
+    QueueMaster();
+    QueuePut(kNobody, Record(1, Remote("Bo", 5)));
+    Play({{}, Person("Ann")}, [] { EXPECT_FALSE(AwaitRecord(0, 0, 5)); });
+    EXPECT_FALSE(IsLinked());
+    EXPECT_EQ(player[0].bank, 700);
+}
+
+TEST_F(NetworkTest, AWriterSeesThatAnotherStationHasLeftAndTakesItsStakeBack) {
+    QueueMaster();
+    const Ending ending = Play({{}, Person("Ann", 900)}, [this] {
+        CollectBankData();
+        player[1].bank -= 50;
+        shared.Write("p1data", Bytes{1, 0, 1, 0});
+        ShareRecord(1);
+    });
+    EXPECT_EQ(ending, Ending::Exited);
+    EXPECT_EQ(script.ExitStatus(), 1);
+    EXPECT_EQ(SavedPlayer(home, "Ann.DAT").bank, 900);
+    EXPECT_THAT(*shared.Read("p1data"), ElementsAre(0xFF, 0xFF, 1, 0));
+    EXPECT_EQ(shared.Read("mdata"), std::nullopt);
+}
+
+TEST_F(NetworkTest, EscEndsTheProgramEvenWhenAMailboxIsLockedForGood) {
+    BeStation(1);
+    const auto mailbox = SharedFile::Open(shared.PathOf("mdata"), SharedFile::IfMissing::Create);
+    ASSERT_TRUE(mailbox->TryLock(2));
+    QueueKey("x");
+    QueueKey("Esc");
+    EXPECT_EQ(Play({{}, Person("Ann")}), Ending::Exited);
+    EXPECT_EQ(script.ExitStatus(), 255);
+    EXPECT_LT(platform::Now(), 5s);
+}
+
+TEST_F(NetworkTest, ADeadStationCostsOneTimeOutAndNoMore) {
+    QueueSlave();
+    Play({Person("Ann")}, [] {
+        ShareNumber(1);
+        ShareRecord(0);
+        EXPECT_FALSE(AwaitRecord(1, 1));
+        EXPECT_EQ(AgreeOnNumber(4, 1, 6), 4);
+    });
+    EXPECT_FALSE(IsLinked() || player[1].ok);
+    EXPECT_THAT(platform::Now(), testing::AllOf(testing::Gt(29min), testing::Lt(30min)));
+}
+
+TEST_F(NetworkTest, TheLockIsRespectedAndNeverKeptDuringAWait) {
+    QueueMaster();
+    const SharedFile other = TokenFile();
+    QueuePut(kNobody, {.id = 1});
+    // The slave keeps finding its token empty, and must let go of it each time.
+    int ticks = 0;
+    Queue([&] {
+        EXPECT_TRUE(other.TryLock(kTokenBytes));
+        if (++ticks == 50) return other.Write(EncodeToken(Short(1, 9)));
+        other.Unlock(kTokenBytes);
+        return false;
+    });
+    Queue([&] {
+        EXPECT_EQ(TokenNow().id, 1);
+        if (++ticks == 100) other.Unlock(kTokenBytes);
+        return ticks == 100;
+    });
+    Play({{}, Person("Ann")}, [] { EXPECT_EQ(AwaitNumber(0, 1, 52), 9); });
+    EXPECT_EQ(ticks, 100);
+}
+
+TEST_F(NetworkTest, TheLinkIsRefusedUnlessTheStationsSeatHoldsAPerson) {
+    BeStation(1);
+    EXPECT_EQ(Play({Person("Ann"), Computer(0)}), Ending::Returned);
+    EXPECT_FALSE(IsLinked());
+    EXPECT_TRUE(player[1].ok);
+    EXPECT_THAT(shared.Names(), ElementsAre("pdata"));
+}
+
+TEST_F(NetworkTest, ARemoteBankIsNotHeldToThisStationsMinimum) {
+    QueueSlave();
+    gMinimumBet = 800;
+    Play({Person("Ann")}, cardtable::UnseatThoseBelowMinimum);
+    EXPECT_TRUE(player[1].ok && player[1].bank < gMinimumBet);
+}
+
+TEST_F(NetworkTest, ALinkPlantedInTheDirectoryIsNotFollowed) {
+    const TemporaryFolder planted;
+    home.Write("precious", "keep");
+    std::filesystem::create_symlink(home.PathOf("precious"), planted.PathOf("pdata"));
+    EXPECT_FALSE(CreateTokenFile(planted.Path() + '/'));
+    EXPECT_EQ(home.Read("precious"), BytesOf("keep"));
+}
+
+}  // namespace
+}  // namespace tarrowyn::test
