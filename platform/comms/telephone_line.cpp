@@ -4,6 +4,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr std::chrono::milliseconds kBetweenRings{250};
 // A machine that has vanished loses the carrier after a few probes at this interval.
 constexpr int kProbeSeconds = 5;
+constexpr std::size_t kReadBytes = 2048;
 
 void Complain(std::string_view reason) {
     Warn("The modem cannot use the line " + LineSetting() + ": " + std::string(reason));
@@ -110,12 +112,11 @@ std::size_t TelephoneLine::Send(ByteView bytes) {
 
 Bytes TelephoneLine::Receive(std::size_t most) {
     if (!Connected() || most == 0) return {};
-    Bytes bytes(most);
-    const ssize_t received = recv(socket_.Number(), bytes.data(), most, 0);
+    std::array<std::uint8_t, kReadBytes> buffer{};
+    const ssize_t received = recv(socket_.Number(), buffer.data(), std::min(most, kReadBytes), 0);
     if (received < 0) HangUpUnlessBusy();
     if (received == 0) *this = {};
-    bytes.resize(std::max<ssize_t>(received, 0));
-    return bytes;
+    return {buffer.begin(), buffer.begin() + std::max<ssize_t>(received, 0)};
 }
 
 void TelephoneLine::HangUpUnlessBusy() {

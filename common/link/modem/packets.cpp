@@ -15,6 +15,8 @@ constexpr int kCrossingLimit = 250;
 
 constexpr int kBeforePacketMs = 10;
 constexpr int kAfterPacketMs = 2;
+// Between looks at a silent line, while the other player thinks.
+constexpr int kNapMs = 8;
 
 // The length of the data that goes with a first byte; nothing for a byte that starts no packet.
 std::optional<std::size_t> LengthOf(std::uint8_t id) {
@@ -50,6 +52,10 @@ std::optional<Bytes> PacketExchange::Receive(const PacketKind& kind) {
     // the request may be lost as well.
     bool damaged = false;
     while (!line_.Broken()) {
+        if (!damaged && !AwaitBytes(1, 0)) {
+            line_.Pause(kNapMs);
+            continue;
+        }
         const std::optional<Header> header = read_header(kByteLimit);
         damaged = damaged || strays_ > 0;
         if (header && header->length == 0) continue;

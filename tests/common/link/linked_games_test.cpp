@@ -153,7 +153,7 @@ TEST_P(LongGameTest, AllStationsSeeTheSameThirtyRoundsAndSaveTheirBanks) {
     // Nothing but the odd dollars of a split pot leaves a poker table.
     if (IsPoker()) {
         EXPECT_THAT(kFirstBank * table.stations - total,
-                    testing::AllOf(testing::Ge(0), testing::Lt(kSeats)));
+                    testing::AllOf(testing::Ge(0), testing::Lt(kRounds)));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "common/framework/game_contract.h"
 #include "common/framework/seats.h"
 #include "common/framework/table_buttons.h"
+#include "games/craps/felt_layout.h"
 #include "games/craps/layout.h"
 #include "games/poker/layout.h"
 #include "platform/headless/driver.h"
@@ -152,13 +153,10 @@ private:
         Click(kFirstButton);
     }
 
-    // The first two, which stay in the hand, more often than the rest.
     void PressAnyChoice() {
         std::vector<RECT> choices;
         for (const Button& button : gameButtons) {
-            if (button.active && button.terminate) {
-                choices.insert(choices.end(), choices.size() < 4 ? 2 : 1, button.area);
-            }
+            if (button.active && button.terminate) choices.push_back(button.area);
         }
         Click(choices[Below(choices.size())]);
     }
