@@ -81,7 +81,7 @@ private:
     int silence_ = 0;
 };
 
-// What a station sends: two messages, and the acknowledgement of one.
+// Each kind of message as a station sends it, and the acknowledgement that it gets.
 Seeds Packets() {
     Seeds seeds;
     const Bytes silence(2, NoisyLine::kSilence);

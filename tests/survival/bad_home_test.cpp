@@ -15,8 +15,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr int kQuit = 255;
-
 // Programs that are started while it lives can write only the first two bytes of any file. Going
 // beyond them raises a signal; a program that ignores it sees its write fail, as on a full disk.
 class TinyFiles {
@@ -43,15 +41,19 @@ protected:
     BadHome() { OpenHouse(home, table); }
     ~BadHome() override { chmod(home.Path().c_str(), S_IRWXU); }
 
+    void SetUp() override {
+        if (GetParam() != Trouble::ReadOnly) return;
+        chmod(home.Path().c_str(), S_IRUSR | S_IXUSR);
+        // Root writes anywhere, unless the programs that it starts lose the right to.
+        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
+        if (ChildProcess({"test", "-w", home.Path()}).Wait() == 0) {
+            GTEST_SKIP() << "no folder is read-only for this user";
+        }
+    }
+
     HeadlessProgram& Start(const std::string& name, const Launch& launch = {}) {
         std::optional<TinyFiles> full;
-        if (GetParam() == Trouble::FullDisk) {
-            full.emplace(SIG_IGN);
-        } else {
-            chmod(home.Path().c_str(), S_IRUSR | S_IXUSR);
-            // Root writes anywhere, unless the programs that it starts lose the right to.
-            prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
-        }
+        if (GetParam() == Trouble::FullDisk) full.emplace(SIG_IGN);
         return program_.emplace(name, home, launch);
     }
 

@@ -11,6 +11,8 @@
 
 namespace tarrowyn::test {
 
+inline constexpr int kQuit = 255;
+
 inline constexpr Money kFirstBank = 100000;
 inline constexpr const char* kPlayerFile = "Ann.DAT";
 inline constexpr const char* kPotFile = "QUIRN.$$$";

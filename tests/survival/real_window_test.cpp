@@ -8,8 +8,6 @@
 namespace tarrowyn::test {
 namespace {
 
-constexpr int kQuit = 255;
-
 // A whole hand of poker takes half a minute, so here the player folds if the chance comes.
 Table Hurried(Table table) {
     if (!IsPoker(table.game)) return table;

@@ -17,7 +17,6 @@ using testing::Each;
 using testing::Not;
 using testing::StartsWith;
 
-constexpr int kQuit = 255;
 constexpr int kUsualKills = 4;
 constexpr int kRounds = 3;
 
