@@ -1,3 +1,4 @@
+#include <csignal>
 #include <filesystem>
 
 #include "common/framework/bookkeeping.h"
@@ -184,6 +185,13 @@ TEST_F(NetworkTest, EscEndsTheProgramEvenWhenAMailboxIsLockedForGood) {
     EXPECT_EQ(Play({{}, Person("Ann")}), Ending::Exited);
     EXPECT_EQ(script.ExitStatus(), 255);
     EXPECT_LT(platform::Now(), 5s);
+}
+
+TEST_F(NetworkTest, ASignalEndsAWaitAndTellsTheOthers) {
+    BeStation(1);
+    Queue([] { return std::raise(SIGTERM) == 0; });
+    EXPECT_EQ(Play({{}, Person("Ann")}), Ending::Exited);
+    EXPECT_THAT(*shared.Read("mdata"), ElementsAre(0, 0, 0xFF, 0xFF));
 }
 
 TEST_F(NetworkTest, ADeadStationCostsOneTimeOutAndNoMore) {
