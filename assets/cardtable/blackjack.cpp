@@ -49,8 +49,9 @@ void DrawTitles(Canvas& table) {
     DrawCrest(table, {320, 90}, kFeltShade);
     PrintOnFelt(table, CurvedText("CASINO  TARROWYN", {kSerifBold11.name, 0, 5}, kTableCentre,
                                   RadiusAt(151)));
-    DrawGiltLettering(table,
-                      ArcLettering("BLACKJACK", {kSerifFace, 32, 5}, kTableCentre, RadiusAt(280)));
+    // Woven in too: the middle hands lie on it, and gilt would vie with their banners.
+    table.Fill(ArcLettering("BLACKJACK", {kSerifFace, 32, 5}, kTableCentre, RadiusAt(280)),
+               kFeltShade);
     DrawFlourish(table, {320, 315}, 70);
 }
 

@@ -43,12 +43,6 @@ std::string SeatNumber(int seat) {
     return std::to_string(seat + 1);
 }
 
-void DrawGiltLettering(Canvas& table, const Shape& letters) {
-    CastShadow(table, letters.Grown(1));
-    table.FillOutlined(letters, kGold, kDarkWood);
-    table.Bevel(letters, kCream, kOrange);
-}
-
 void DrawCrest(Canvas& table, Vec centre, Pixel wreath) {
     constexpr double kWreathRadius = 36;
     const Path leaf("M 0 0 Q 4.5 -5 0 -12 Q -4.5 -5 0 0 Z");
@@ -64,7 +58,10 @@ void DrawCrest(Canvas& table, Vec centre, Pixel wreath) {
     const Shape medal = Circle(centre, 25);
     table.Fill(medal, kFeltShade);
     table.Fill(Border(medal), kGold);
-    DrawGiltLettering(table, Lettering("T", {kSerifFace, 26}, centre + Vec{0, 1}));
+    const Shape monogram = Lettering("T", {kSerifFace, 26}, centre + Vec{0, 1});
+    CastShadow(table, monogram.Grown(1));
+    table.FillOutlined(monogram, kGold, kDarkWood);
+    table.Bevel(monogram, kCream, kOrange);
 }
 
 std::vector<Canvas> CardTableButtons(std::span<const Button> buttons,

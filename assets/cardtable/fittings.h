@@ -21,8 +21,6 @@ void DrawPlacard(Canvas& table, RECT area, std::string_view heading,
 // As players count the seats, from 1 on the right.
 std::string SeatNumber(int seat);
 
-// Large letters in raised gold.
-void DrawGiltLettering(Canvas& table, const Shape& letters);
 // The house's monogram in a laurel wreath, some 90 pixels across.
 void DrawCrest(Canvas& table, Vec centre, Pixel wreath);
 

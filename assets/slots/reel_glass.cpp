@@ -106,11 +106,9 @@ void DrawPayLine(Canvas& cabinet, const Machine& machine, int line) {
 // Within a lamp's rectangle only its lens has the unlit colour, and nothing is gold.
 void DrawLamps(Canvas& cabinet, const Theme& theme, const slots::CoinLights& side) {
     const Machine& machine = *theme.machine;
-    const int left = std::ranges::min(side, {}, &RECT::left).left;
-    const int right = std::ranges::max(side, {}, &RECT::right).right;
     for (int line = 0; line < kMaxCoins; ++line) {
         const RECT lamp = InPlay(side[line]);
-        const RECT housing{left - 1, lamp.top - 1, right + 1, lamp.bottom + 1};
+        const RECT housing = lamp.Inset(-1);
         cabinet.Fill(housing, kSlate);
         DrawBezel(cabinet, RoundRect(housing, 3), theme.trim, 3);
         const Shape lens = RoundRect(lamp, 5);
