@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/framework/player_record.h"
-#include "platform/files.h"
 #include "common/framework/scrambler.h"
+#include "platform/files.h"
 
 namespace tarrowyn {
 
