@@ -212,9 +212,9 @@ Bytes EncodeHelp(std::string_view text) {
         throw std::runtime_error("a help text is too long");
     }
 
-    Bytes out(kHelpEndField);
-    Append16(out, static_cast<int>(end));
-    out.resize(kHelpHeaderSize);
+    Bytes out(kHelpHeaderSize);
+    out[kHelpEndField] = static_cast<std::uint8_t>(end);
+    out[kHelpEndField + 1] = static_cast<std::uint8_t>(end >> 8);
     Append(out, BytesOf(body));
     // The viewer ends the text by writing a zero here.
     Append8(out, 0);
