@@ -86,10 +86,10 @@ void PacketExchange::sendpacket(std::uint8_t id, ByteView data) {
 
 // Twice, because nothing would mend the loss of a single one.
 void PacketExchange::Acknowledge(const PacketKind& kind) {
-    for (int copy = 0; copy < 2; ++copy) {
-        line_.Pause(kAfterPacketMs);
-        sendpacket(kind.acknowledgeId);
-    }
+    line_.Pause(kind.answerMs);
+    sendpacket(kind.acknowledgeId);
+    line_.Pause(kAfterPacketMs);
+    sendpacket(kind.acknowledgeId);
 }
 
 PacketExchange::Answer PacketExchange::AwaitAnswer(const PacketKind& kind) {

@@ -30,10 +30,12 @@ struct PacketKind {
     std::uint8_t repeatId = 0;
     std::uint8_t acknowledgeId = 0;
     std::size_t length = 0;
+    // Between the packet and its first acknowledgement.
+    int answerMs = 0;
 };
 
-inline constexpr PacketKind kRecordPacket{0xF9, 0xFC, 0xFE, kPlayerRecordBytes};
-inline constexpr PacketKind kShortPacket{0xFA, 0xFB, 0xFD, 2};
+inline constexpr PacketKind kRecordPacket{0xF9, 0xFC, 0xFE, kPlayerRecordBytes, 2};
+inline constexpr PacketKind kShortPacket{0xFA, 0xFB, 0xFD, 2, 1};
 
 std::uint16_t calcchksum(ByteView data);
 
