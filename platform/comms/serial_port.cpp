@@ -1,5 +1,6 @@
 #include "platform/comms/serial_port.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/comms/telephone_line.h"
@@ -14,11 +15,22 @@ SerialHandler serialHandler = nullptr;
 bool dtr = false;
 TelephoneLine line;
 std::string command;
+// The modem's words, which go to the port ahead of what the line brings.
+Bytes results;
+bool hadCarrier = false;
+
+void Say(std::string_view result) {
+    Append(results, BytesOf("\r\n" + std::string(result) + "\r\n"));
+}
 
 void Obey(std::string_view text) {
     if (text == "ATZ") line = {};
     if (text == "ATS0=1") line.Listen();
-    if (text.starts_with("ATD")) line.Dial();
+    if (text.starts_with("ATD")) {
+        line.Dial();
+    } else {
+        Say("OK");
+    }
 }
 
 void TakeCommandByte(char c) {
@@ -31,6 +43,10 @@ void TakeCommandByte(char c) {
 
 void Interrupt() {
     line.Poll();
+    if (line.Connected() != hadCarrier) {
+        hadCarrier = line.Connected();
+        Say(hadCarrier ? "CONNECT" : "NO CARRIER");
+    }
     serialHandler();
 }
 
@@ -52,6 +68,8 @@ void SetDtr(bool ready) {
     if (ready) return;
     line = {};
     command.clear();
+    results.clear();
+    hadCarrier = false;
 }
 
 bool CarrierDetect() {
@@ -67,7 +85,11 @@ std::size_t WriteSerial(ByteView bytes) {
 }
 
 Bytes ReadSerial(std::size_t most) {
-    return line.Receive(most);
+    const auto said = results.begin() + static_cast<std::ptrdiff_t>(std::min(most, results.size()));
+    Bytes bytes(results.begin(), said);
+    results.erase(results.begin(), said);
+    Append(bytes, line.Receive(most - bytes.size()));
+    return bytes;
 }
 
 }  // namespace tarrowyn::platform

@@ -1,8 +1,9 @@
 // The serial port, and the Hayes modem that is plugged into it, whichever port is opened.
 //
 // The modem resets (ATZ), dials (ATD, whatever the number) and answers (ATS0=1) on the line of
-// line_address.h, and passes over other commands. It sends no result texts. With a carrier, every
-// byte goes through unchanged, as fast as the line takes it.
+// line_address.h, and passes over other commands. It does not echo, and says its results in words:
+// OK to each command but a dial, CONNECT when a call begins and NO CARRIER when it ends. With a
+// carrier, every byte goes through unchanged, as fast as the line takes it.
 #pragma once
 
 #include "platform/bytes.h"

@@ -5,6 +5,7 @@
 #include "common/framework/seats.h"
 #include "common/link/link.h"
 #include "common/link/modem/hayes.h"
+#include "common/link/modem/packets.h"
 #include "common/link/setup_files.h"
 #include "platform/clock.h"
 #include "platform/comms/line_address.h"
@@ -22,10 +23,14 @@ class ModemTest : public StationTest {
 protected:
     ModemTest() { platform::SetLineSetting(telephone.Address()); }
 
+    // The modem's words before the call have been thrown away, and the call's own are waiting.
     void Connect() {
         Queue([this] { return telephone.Call(); });
         ASSERT_EQ(Modem_Init(1, 2400), PortResult::Open);
         ASSERT_TRUE(Go_AnswerMode());
+        Bytes said;
+        while (const auto byte = get_modem()) said.push_back(*byte);
+        EXPECT_EQ(said, BytesOf("\r\nCONNECT\r\n"));
     }
 
     bool HasHeard(std::size_t count) {
@@ -55,6 +60,24 @@ TEST_F(ModemTest, AShortFiveOnTheWireAndEscWhileItAwaitsItsAnswer) {
     EXPECT_FALSE(mSendShort(5));
     EXPECT_THAT(heard, ElementsAre(0xFA, 0xCC, 0x02, 0x00, 0x0F, 0x00, 0x05, 0x00));
     EXPECT_FALSE(carrier());
+}
+
+TEST_F(ModemTest, TheModemsWordsAreNotTakenForTheFirstRecord) {
+    Queue([this] { return telephone.Call(); });
+    Modem_Init(1, 2400);
+    Go_AnswerMode();
+    const Bytes record = EncodePlayer(Remote("Bo"));
+    Bytes packet{0xF9, 0xCC, 0xC1, 0x04};
+    Append16(packet, calcchksum(record));
+    Append(packet, record);
+    telephone.Say(packet);
+
+    EXPECT_EQ(mReceiveBlock(), record);
+    AwaitHearing(12);
+    const std::uint8_t low = packet[4];
+    const std::uint8_t high = packet[5];
+    EXPECT_THAT(heard, ElementsAre(0xFE, 0xCC, 0, 0, low, high, 0xFE, 0xCC, 0, 0, low, high))
+        << "and no repeat was asked for";
 }
 
 TEST_F(ModemTest, AFullRingSendsOneXoffAndLosesNothing) {
