@@ -131,7 +131,7 @@ void MakeBaccarat(Output& output) {
     SaveSheet(output, kFiles.buttonSheet, CardTableButtons(bcButtons, {"Continue"}),
               kClaretPalette);
     MakeOptionsPicture(output, kOptionsScreen);
-    SaveHelp(output, "bc");
+    SaveHelp(output, GameId::Baccarat);
     output.Require(kFiles);
 }
 

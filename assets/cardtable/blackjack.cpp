@@ -78,7 +78,7 @@ void MakeBlackjack(Output& output) {
         output, kFiles.buttonSheet,
         CardTableButtons(bjButtons, {"Yes", "No", "Hit", "Stand", "Double", "Split", "Continue"}));
     MakeOptionsPicture(output, kOptionsScreen);
-    SaveHelp(output, "bj");
+    SaveHelp(output, GameId::Blackjack);
     output.Require(kFiles);
 }
 

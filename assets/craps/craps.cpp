@@ -52,7 +52,7 @@ void MakeCraps(Output& output) {
     MakeThrowSheets(output);
     MakeCloseUps(output);
     MakeOptionsPicture(output, kOptionsScreen);
-    SaveHelp(output, "cr");
+    SaveHelp(output, GameId::Craps);
     output.Require(kFiles);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/kit/encoders.h"
+#include "common/screens/help_layout.h"
 
 namespace tarrowyn::assets {
 namespace {
@@ -77,9 +78,18 @@ void SaveSheet(Output& output, const DataFile& file, const std::vector<Canvas>& 
     Save(output, file, ContactSheet(images), palette, [&] { return EncodeSheet(images); });
 }
 
-void SaveHelp(Output& output, std::string_view game) {
-    const std::string name(game);
-    output.Write("help\\" + name + "help.wri", EncodeHelp(ReadSource("help/" + name + ".txt")));
+void SaveHelp(Output& output, GameId game, std::string_view shared) {
+    constexpr std::string_view kFolder = "help\\";
+    constexpr std::string_view kEnding = "help.wri";
+    const std::string_view path = HelpFile(game);
+    if (!path.starts_with(kFolder) || !path.ends_with(kEnding)) {
+        throw std::runtime_error(std::string(path) + " is not named like a help file");
+    }
+    const std::string_view name =
+        path.substr(kFolder.size(), path.size() - kFolder.size() - kEnding.size());
+    std::string text = ReadSource("help/" + std::string(name) + ".txt");
+    if (!shared.empty()) text += ReadSource("help/" + std::string(shared) + ".txt");
+    output.Write(path, EncodeHelp(text));
 }
 
 }  // namespace tarrowyn::assets

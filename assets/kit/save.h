@@ -7,6 +7,7 @@
 #include "assets/kit/canvas.h"
 #include "assets/kit/palette.h"
 #include "assets/output.h"
+#include "common/framework/game_id.h"
 
 namespace tarrowyn::assets {
 
@@ -18,7 +19,8 @@ void SaveScn(Output& output, const DataFile& file, const Canvas& picture,
 void SaveSheet(Output& output, const DataFile& file, const std::vector<Canvas>& images,
                const RgbPalette& palette = kTablePalette);
 
-// For "bj", makes help\bjhelp.wri from assets/help/bj.txt, whose markup EncodeHelp describes.
-void SaveHelp(Output& output, std::string_view game);
+// Makes the help file that the game's program shows, help\bjhelp.wri from assets/help/bj.txt, whose
+// markup EncodeHelp describes. A `shared` text of assets/help/ follows the game's own.
+void SaveHelp(Output& output, GameId game, std::string_view shared = "");
 
 }  // namespace tarrowyn::assets

@@ -1,7 +1,6 @@
 #include "assets/poker/poker.h"
 
 #include "assets/dialogs/options_picture.h"
-#include "assets/kit/encoders.h"
 #include "assets/kit/save.h"
 #include "assets/poker/poker_table.h"
 #include "assets/table/console.h"
@@ -12,7 +11,6 @@ namespace {
 
 struct Game {
     poker::Variant variant;
-    std::string_view help;
     std::string_view title;
     std::string_view motto;
     // Each game has a cloth of its own colour.
@@ -21,16 +19,10 @@ struct Game {
 };
 
 constexpr std::array<Game, 3> kGames{{
-    {poker::kStud5, "5s", "FIVE CARD STUD", "ONE DOWN, FOUR UP", 0x0C6C54, 0x064434},
-    {poker::kStud7, "7s", "SEVEN CARD STUD", "PLAY YOUR BEST FIVE", 0x1C4C88, 0x102C58},
-    {poker::kDraw5, "5d", "FIVE CARD DRAW", "DRAW THREE, OR FOUR TO AN ACE", 0x781C30, 0x4C101C},
+    {poker::kStud5, "FIVE CARD STUD", "ONE DOWN, FOUR UP", 0x0C6C54, 0x064434},
+    {poker::kStud7, "SEVEN CARD STUD", "PLAY YOUR BEST FIVE", 0x1C4C88, 0x102C58},
+    {poker::kDraw5, "FIVE CARD DRAW", "DRAW THREE, OR FOUR TO AN ACE", 0x781C30, 0x4C101C},
 }};
-
-// A game's own rules, followed by what all three have in common.
-void MakeHelp(Output& output, const std::string& game) {
-    const std::string text = ReadSource("help/" + game + ".txt") + ReadSource("help/poker.txt");
-    output.Write("help\\" + game + "help.wri", EncodeHelp(text));
-}
 
 void MakeButtons(Output& output) {
     const std::vector<std::string_view> labels{
@@ -49,7 +41,8 @@ void MakePoker(Output& output) {
         palette[kFeltShade] = game.feltShade;
         SavePcx(output, files.tablePicture, PokerTable(game.variant, game.title, game.motto),
                 palette);
-        MakeHelp(output, std::string(game.help));
+        // A game's own rules, followed by what all three have in common.
+        SaveHelp(output, game.variant.game, "poker");
         output.Require(files);
     }
     MakeButtons(output);

@@ -8,7 +8,9 @@
 #include "assets/slots/reel_glass.h"
 #include "assets/table/console.h"
 #include "common/framework/table_layout.h"
+#include "common/screens/help_layout.h"
 #include "games/slots/layout.h"
+#include "games/slots/machines.h"
 
 namespace tarrowyn::assets {
 namespace {
@@ -68,7 +70,8 @@ void MakeSlotFittings(Output& output) {
     for (int frame = 0; frame < slots::kArmFrames; ++frame) arm[frame] = DrawArm(frame);
     SaveSheet(output, slots::kArmSheet, arm);
     MakeOptionsPicture(output, slots::kOptionsScreen);
-    SaveHelp(output, "sl");
+    // The four machines share one.
+    SaveHelp(output, slots::kWyrnsHoard.game);
 }
 
 void SaveSlotMachine(Output& output, const Theme& theme) {
@@ -82,6 +85,7 @@ void SaveSlotMachine(Output& output, const Theme& theme) {
     SavePcx(output, {theme.machine->screenPicture, SIZE_MAX}, DrawFirstScreen(cabinet), palette);
     SaveSheet(output, files.cardSheets.front(), DrawReelSymbols(theme), palette);
     output.Require(files);
+    output.Require(HelpFile(theme.machine->game));
 }
 
 }  // namespace tarrowyn::assets

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/display/data_file.h"
 #include "common/framework/upcalls.h"
 #include "common/screens/help_layout.h"
@@ -35,9 +37,10 @@ TEST_F(HelpWrapTest, CutsAnOverlongWordAndLosesNothing) {
 
 TEST(HelpText, SurvivesALyingHeader) {
     const auto textEndingAt = [](int end) {
-        Bytes document(14);
-        Append16(document, end);
-        document.resize(128, 'h');
+        Bytes endWord;
+        Append16(endWord, end);
+        Bytes document(128, 'h');
+        std::ranges::copy(endWord, document.begin() + 14);
         Append(document, BytesOf("rules and more"));
         return HelpText(document);
     };
