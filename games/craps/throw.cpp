@@ -97,10 +97,20 @@ void ShowAndCall(int path, Dice dice) {
     corner.Restore();
 }
 
+// Six faces cannot share the generator's values evenly, so the few left over are drawn again.
+int RollDie() {
+    constexpr int kValuesPerFace = kRandomRange / kDieFaces;
+    int value = 0;
+    do {
+        value = randomer(kRandomRange);
+    } while (value >= kValuesPerFace * kDieFaces);
+    return value / kValuesPerFace + 1;
+}
+
 }  // namespace
 
 Dice RandomDice() {
-    return {randomer(kDieFaces) + 1, randomer(kDieFaces) + 1};
+    return {RollDie(), RollDie()};
 }
 
 void RollTheDice(int path, Dice dice) {

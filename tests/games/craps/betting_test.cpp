@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "common/framework/chips.h"
 #include "common/framework/game_contract.h"
 #include "games/craps/options.h"
@@ -192,12 +194,22 @@ TEST_F(CrapsBetting, AComputerTriesTheBetsThatSuitTheRollAndAddsToWhatStands) {
 
 TEST_F(CrapsBetting, AComputersStakeIsAlwaysPicturedHoweverShortItsRack) {
     Open({Person("Ann")});
-    for (const auto& [bank, stake] : {std::pair{0, 7}, {3, 500}, {90000, 40000}}) {
+    struct Case {
+        Money bank;
+        Money stake;
+        std::vector<int> pile;
+    };
+    for (const auto& [bank, stake, images] : std::vector<Case>{
+             {0, 7, {One}},
+             {3, 500, {One, One, One, One, One}},
+             {90000, 40000, {Hundred, Hundred, Hundred, Hundred, Hundred}},
+         }) {
         player[0].bank = bank;
         CRReStackChips(0);
         const Pile pile = SetBetChips(0, stake);
         EXPECT_EQ(pile.wager, stake);
-        EXPECT_GT(pile.chipAmount, 0);
+        EXPECT_THAT(std::span(pile.denom).first(pile.chipAmount), testing::ElementsAreArray(images))
+            << stake;
         EXPECT_EQ(player[0].bank, bank);
     }
 }

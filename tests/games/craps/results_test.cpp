@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <utility>
+
 #include "common/display/screen.h"
 #include "common/display/sound.h"
 #include "games/craps/throw.h"
 #include "platform/clock.h"
+#include "tests/games/craps/house_card.h"
 #include "tests/games/craps/open_table.h"
 #include "tests/support/picture.h"
 
@@ -26,6 +30,76 @@ std::vector<Color> PixelsOfPile(int who, int region) {
         column.push_back(getapixel(PileSpot(who, region) + Point{kPileChipSize.width / 2, y}));
     }
     return column;
+}
+
+// Every bet that can stand on the felt, by two seats at once, against each of the 36 rolls on the
+// come-out and with each point: what comes back to each bank, what is left on the felt, which bets
+// ring and which buzz, and where the point goes, all as the card says.
+TEST_F(CrapsResults, EveryBetOnEveryRollIsSettledAsTheCardSays) {
+    constexpr Money kBank = 1'000'000;
+    Open({Person("Ann", kBank), test::Computer(0, kBank)});
+    // Where a new Come and Don't Come bet go when their number is rolled.
+    const std::map<int, std::pair<int, int>> kComeBoxes{
+        {4, {3, 1}}, {5, {10, 8}}, {6, {17, 15}}, {8, {24, 22}}, {9, {31, 29}}, {10, {38, 36}}};
+    // Odds on a number are paid or taken in silence.
+    const auto isNumberOdds = [](int region) {
+        return region < 42 && (region % 7 == 2 || region % 7 == 4);
+    };
+
+    for (const int point : {kNoPoint, 4, 5, 6, 8, 9, 10}) {
+        for (int roll = 0; roll < 36; ++roll) {
+            const Dice dice{roll / 6 + 1, roll % 6 + 1};
+            const int sum = dice.first + dice.second;
+            std::array<Bets, 2> expected;
+            std::array<Money, 2> returned{};
+            long bells = 0;
+            long buzzes = 0;
+            for (int who = 0; who < 2; ++who) {
+                Bets bets;
+                for (int region = 0; region < kRegions; ++region) {
+                    if (region == 43 || region == 45) continue;
+                    if (point == kNoPoint && (region == 42 || region == 44)) continue;
+                    // Odd amounts, different on every region and for each seat.
+                    const Money wager = (region * 7 + 5) * (who * 2 + 1);
+                    bets[region] = {.wager = wager, .chipAmount = 1, .denom = {who}};
+                    const std::optional<Money> paid = CardReturn(region, wager, dice, point);
+                    if (!paid) {
+                        expected[who][region] = bets[region];
+                        continue;
+                    }
+                    returned[who] += *paid;
+                    if (!isNumberOdds(region)) ++(*paid > 0 ? bells : buzzes);
+                }
+                if (point != kNoPoint && kComeBoxes.contains(sum)) {
+                    const auto [come, dontCome] = kComeBoxes.at(sum);
+                    expected[who][come] = std::exchange(expected[who][44], {});
+                    expected[who][dontCome] = std::exchange(expected[who][42], {});
+                }
+                player[who].bank = kBank;
+                SetBets(who, bets);
+            }
+            passPoint = point;
+            script.TakeSounds();
+            CRHandleResults(dice);
+
+            const std::string roller = "point " + std::to_string(point) + ", roll " +
+                                       std::to_string(dice.first) + '-' +
+                                       std::to_string(dice.second);
+            for (int who = 0; who < 2; ++who) {
+                EXPECT_EQ(player[who].bank, kBank + returned[who]) << roller << ", seat " << who;
+                for (int region = 0; region < kRegions; ++region) {
+                    EXPECT_EQ(BetsOf(who)[region], expected[who][region])
+                        << roller << ", seat " << who << ", " << kCrapsLocs[region].name;
+                }
+            }
+            EXPECT_EQ(std::ranges::count(script.Sounds(), "bell"), bells) << roller;
+            EXPECT_EQ(std::ranges::count(script.Sounds(), "buzz"), buzzes) << roller;
+            const bool lineDecided =
+                point == kNoPoint ? !kComeBoxes.contains(sum) : sum == point || sum == 7;
+            const int pointAfter = point == kNoPoint ? sum : point;
+            EXPECT_EQ(passPoint, lineDecided ? kNoPoint : pointAfter) << roller;
+        }
+    }
 }
 
 TEST_F(CrapsResults, AComeBetMovesOntoItsNumberAfterTheOneThereIsPaid) {
