@@ -62,8 +62,12 @@ Table Poker() {
             seat.cards.push_back(RectAt(CardLocation(who, card), {kCardSpacing, kCardSize.height}));
         }
     }
-    // Ante, Bet, Done and Continue all come up where Call does.
-    table.plainPlay = FiveDollarsOn(kPotArea, table);
+    // Ante, Bet, Done and Continue all come up where Call does, so a bet begun is placed in the
+    // same pass. Calls drain the bank's stacks until the next hand, so before the bet the chips
+    // are made up with Change; Show, Clear and Continue come up in its place and do no harm.
+    table.plainPlay = {table.Push(PokerButton::Call), table.Push(PokerButton::ShowToBet)};
+    const std::vector<Click> bet = FiveDollarsOn(kPotArea, table);
+    table.plainPlay.insert(table.plainPlay.end(), bet.begin(), bet.end());
     table.plainPlay.insert(
         table.plainPlay.end(),
         {{table.seats[0].cards[0]}, {table.seats[0].cards[1]}, table.Push(PokerButton::Call)});
