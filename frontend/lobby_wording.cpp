@@ -46,7 +46,7 @@ std::optional<Notice> GameObjection(const GameEntry& game, const CurrentGame& pa
     if (persons.empty()) return Notice{"No person has a seat.", "Choose a seat and type a name."};
     const bool allBarred = std::ranges::all_of(persons, [&](const std::string& name) {
         const std::optional<PlayerStuff> record = FindPerson(name, party.tournament);
-        return record && IsBarred(*record, party.tournament, game.id);
+        return record && HasMetQuota(*record, party.tournament, game.id);
     });
     if (!allBarred) return std::nullopt;
     return Notice{"You have played all your rounds of this game.",

@@ -63,10 +63,6 @@ Canvas BlackjackTable() {
     for (const BETREGION& region : BettingRegion) DrawSpot(table, region);
     DrawTitles(table);
     DrawRulesBand(table);
-
-    // Shows while a tournament has taken the button away.
-    const RECT options = bjButtons[kOptionsButton - 1].area;
-    table.Draw(ButtonImage(options.Extent(), "Options", ButtonLook::Greyed), options.TopLeft());
     return table;
 }
 

@@ -114,9 +114,6 @@ Canvas CrapsTable() {
     DrawNamePlate(table);
 
     DrawConsole(table);
-    // In a tournament the real button is never drawn over this one.
-    const RECT options = crButtons[kOptionsButton - 1].area;
-    table.Draw(ButtonImage(options.Extent(), "Options", ButtonLook::Greyed), options.TopLeft());
     return table;
 }
 

@@ -53,6 +53,9 @@ void DrawConsole(Canvas& table, Point offset) {
     DrawStud(console, nameTextArea);
     const RECT gap{nameTextArea.right, bankTextArea.top, bankTextArea.left, bankTextArea.bottom};
     console.Fill(TextIn("$", kSerifBold14, gap), kGold);
+    // Seen while a tournament, which is played at the house's settings, keeps the button away.
+    console.Draw(ButtonImage(kOptionsButtonArea.Extent(), "Options", ButtonLook::Greyed),
+                 kOptionsButtonArea.TopLeft());
 
     table.Draw(console.Cropped(kConsole), kConsole.TopLeft() + offset);
 }

@@ -62,10 +62,13 @@ std::optional<TourLeg> LegFor(Tournament kind, GameId game) {
     return std::nullopt;
 }
 
-bool IsBarred(const PlayerStuff& record, Tournament kind, GameId game) {
+bool HasMetQuota(const PlayerStuff& record, Tournament kind, GameId game) {
     const std::optional<TourLeg> leg = LegFor(kind, game);
-    return kind != Tournament::Slots && leg && leg->game == GameNumber(game) &&
-           IsComplete(record, *leg);
+    return leg && leg->game == GameNumber(game) && IsComplete(record, *leg);
+}
+
+bool IsBarred(const PlayerStuff& record, Tournament kind, GameId game) {
+    return kind != Tournament::Slots && HasMetQuota(record, kind, game);
 }
 
 TourFlag CountTournamentRound(PlayerStuff& record, GameId game, Money minimumBet) {

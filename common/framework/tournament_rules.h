@@ -19,8 +19,10 @@ std::vector<TourLeg> LegsOf(Tournament kind);
 // The leg towards which a round of `game` counts, if there is one.
 std::optional<TourLeg> LegFor(Tournament kind, GameId game);
 
-// Whether the player has had all the rounds of `game` that the tournament allows, and so gets no
-// seat. The slots tournament turns nobody away.
+// Whether the player has had all the rounds of `game` that the tournament counts.
+bool HasMetQuota(const PlayerStuff& record, Tournament kind, GameId game);
+// Whether that keeps the player from a seat. At a table a slot machine turns nobody away: its
+// rounds past the quota only cash out.
 bool IsBarred(const PlayerStuff& record, Tournament kind, GameId game);
 
 enum class TourFlag { GoOn, QuotaMet, Over };

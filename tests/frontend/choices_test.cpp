@@ -166,16 +166,22 @@ TEST_F(LobbyTest, OnlyABankBelowTheTablesMinimumIsStakedAfresh) {
     EXPECT_EQ(SavedPlayer(home, "Ann.DAT"), ann.record);
 }
 
+// The machine itself would let a slot player on, only to cash out every spin.
 TEST_F(LobbyTest, AGameWhoseQuotaIsMetIsNotStarted) {
-    Guest ann = Person("Ann");
-    ann.record->tourGames[1] = 20;
-    SeatPlayers(home, {ann}, Tournament::Grand);
-    party.tournament = Tournament::Grand;
-    script.Click(GameArea(kBlackjack));
-    script.Key("Enter");
-    script.Click(GameArea(kCraps));
-    EXPECT_THAT(Visit(), testing::StartsWith("craps"));
-    EXPECT_EQ(SavedPlayer(home, "Ann.WYR").tourGames[1], 20);
+    const std::vector<std::tuple<Tournament, int, int, std::string>> cases{
+        {Tournament::Grand, 1, kBlackjack, "Ann.WYR"},
+        {Tournament::Slots, 8, kFarJourney, "Ann.SLT"}};
+    for (const auto& [kind, counter, game, file] : cases) {
+        Guest ann = Person("Ann");
+        ann.record->tourGames[counter] = 20;
+        SeatPlayers(home, {ann}, kind);
+        party.tournament = kind;
+        script.Click(GameArea(game));
+        script.Key("Enter");
+        script.Click(GameArea(kCraps));
+        EXPECT_THAT(Visit(), testing::StartsWith("craps"));
+        EXPECT_EQ(SavedPlayer(home, file).tourGames[counter], 20);
+    }
 }
 
 TEST_F(LobbyTest, InATournamentAGamesHintSaysHowItCounts) {

@@ -1,4 +1,6 @@
 // Bets, wins and cash-outs: where the money goes.
+#include "common/display/sprites.h"
+#include "common/display/table_sprites.h"
 #include "common/framework/seats.h"
 #include "common/framework/table_layout.h"
 #include "games/slots/credits.h"
@@ -157,6 +159,18 @@ TEST_F(MachineTest, LastTournamentPlayCashesOutAndRenewsAWonPot) {
 
     EXPECT_EQ(test::SavedPlayer(home_, "Ann.SLT").bank, kBank - 6 + 40 + 123);
     EXPECT_GE(StoredPot(), 4000);
+}
+
+TEST_F(MachineTest, InATournamentTheOptionsButtonLooksOff) {
+    test::SeatPlayers(home_, {test::Person("Ann", kBank)}, Tournament::Slots);
+    const RECT options = ButtonArea(kOptionsButton);
+    script_.Then([&] {
+        const Bytes shown = PixelsOf(options);
+        DrawObject(options.TopLeft(), kMachineButtons[kOptionsButton - 1].picture, buttonbuf);
+        EXPECT_NE(shown, PixelsOf(options));
+    });
+    script_.Key("Alt-Q");
+    Run(kWyrnsHoard);
 }
 
 TEST_F(MachineTest, TournamentQuotaEmptiesTheMeter) {
