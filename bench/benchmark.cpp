@@ -98,6 +98,8 @@ void MeasureWaiting(const test::VirtualDesktop& desktop) {
 void MeasureSpin(test::VirtualDesktop& desktop) {
     const FullHouse home(GameId::SlotFJ);
     WindowedRun run("bin/slotfj", desktop);
+    // The machine forgets clicks made before it waits for a bet, after the opening scroll.
+    run.AwaitStillness(1s);
     desktop.FindWindow();
     desktop.Click(test::TableOf(GameId::SlotFJ).plainPlay.front().area.Centre());
     // The coins and the arm come first; the spin is the busiest second that follows.

@@ -1,6 +1,7 @@
 #include "common/display/memory_picture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -78,19 +79,20 @@ void BitBlt(Point to, BlitSource source, RECT from) {
 void CreateMemorySCN(RECT band, int pictureRow) {
     for (int y = band.top; y < band.bottom; ++y, ++pictureRow) {
         if (!PictureBounds().Contains({0, pictureRow})) continue;
-        std::ranges::copy(platform::ReadVideoRow(y), pictureRows[pictureRow].begin());
+        const ByteView row = platform::ReadVideoRow(y);
+        std::memcpy(pictureRows[pictureRow].data(), row.data(), row.size());
     }
 }
 
-void ScrollWindowUpFromSCN(int redrawY) {
-    constexpr int kKeptRows = kScrollWindowRows - kScrollStep;
-    BitBlt({0, 0}, BlitSource::Screen, FullRows(kScrollStep, kKeptRows));
-    BitBlt({0, kKeptRows}, BlitSource::Picture, FullRows(redrawY, kScrollStep));
+void ScrollWindowUpFromSCN(int redrawY, int rows) {
+    const int keptRows = kScrollWindowRows - rows;
+    BitBlt({0, 0}, BlitSource::Screen, FullRows(rows, keptRows));
+    BitBlt({0, keptRows}, BlitSource::Picture, FullRows(redrawY, rows));
 }
 
-void ScrollWindowDownFromSCN(int redrawY) {
-    BitBlt({0, kScrollStep}, BlitSource::Screen, FullRows(0, kScrollWindowRows - kScrollStep));
-    BitBlt({0, 0}, BlitSource::Picture, FullRows(redrawY, kScrollStep));
+void ScrollWindowDownFromSCN(int redrawY, int rows) {
+    BitBlt({0, rows}, BlitSource::Screen, FullRows(0, kScrollWindowRows - rows));
+    BitBlt({0, 0}, BlitSource::Picture, FullRows(redrawY, rows));
 }
 
 }  // namespace tarrowyn

@@ -34,8 +34,9 @@ void CreateMemorySCN(RECT band, int pictureRow);
 // The window onto an SCN picture is the top of the screen, and scrolls a few rows at a time.
 inline constexpr int kScrollWindowRows = kConsoleTop;
 inline constexpr int kScrollStep = 4;
-// `redrawY` is the first of the picture rows that come into view.
-void ScrollWindowUpFromSCN(int redrawY);
-void ScrollWindowDownFromSCN(int redrawY);
+// `redrawY` is the first of the picture rows that come into view. Scrolling by several steps at
+// once leaves the window as the steps one by one would.
+void ScrollWindowUpFromSCN(int redrawY, int rows = kScrollStep);
+void ScrollWindowDownFromSCN(int redrawY, int rows = kScrollStep);
 
 }  // namespace tarrowyn

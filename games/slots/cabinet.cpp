@@ -55,12 +55,22 @@ void ScrollTo(View view) {
     }
     const int from = FirstRow(gWindowScrolled);
     const int steps = std::abs(FirstRow(view) - from) / kScrollStep;
-    Animate(steps, steps * kScrollStepTime, [&](int step) {
+    const platform::Duration time = steps * kScrollStepTime;
+    // The steps come faster than the display shows them, so those due by a frame are made at once:
+    // moving the whole window costs more than anything else that a machine draws.
+    const int frames =
+        static_cast<int>((time + platform::kFrame - platform::Duration{1}) / platform::kFrame);
+    int done = 0;
+    Animate(frames, time, [&](int frame) {
+        const int due = steps * (frame + 1) / frames;
+        const int rows = (due - done) * kScrollStep;
+        if (rows == 0) return;
         if (FirstRow(view) > from) {
-            ScrollWindowUpFromSCN(from + kScrollWindowRows + step * kScrollStep);
+            ScrollWindowUpFromSCN(from + kScrollWindowRows + done * kScrollStep, rows);
         } else {
-            ScrollWindowDownFromSCN(from - (step + 1) * kScrollStep);
+            ScrollWindowDownFromSCN(from - due * kScrollStep, rows);
         }
+        done = due;
     });
     if (gWindowScrolled == View::Tray) DisplayCredits();
     gWindowScrolled = view;
@@ -75,7 +85,8 @@ void TurnOffCoinLight(const Machine& machine, int line) {
 }
 
 void HandleSlotArmMove() {
-    const SpriteSheet arm = LoadDataFile(kArmSheet.path, kArmSheet.bufferSize);
+    // Read at the first pull, and kept: decoding the frames again would cost every play.
+    static const SpriteSheet arm = LoadDataFile(kArmSheet.path, kArmSheet.bufferSize);
     StartEffect(Effect::ArmPull, Wait::No);
     for (const int frame : kArmPull) {
         FillRect(kArmArea, kBlack);

@@ -20,6 +20,8 @@ constexpr int kFallRows = 20;
 
 constexpr int kMostCoinsShown = 50;
 constexpr platform::Duration kShowerFrame = 50ms;
+// A few coins fall more slowly, so that even one is seen to land.
+constexpr platform::Duration kShortestShower = 1s;
 constexpr int kFallStages = 7;
 // At this stage a coin's top is at the top of the tray.
 constexpr int kLevelStage = 5;
@@ -88,7 +90,7 @@ void DropPayoffCoins(Money coins2drop) {
     CoinColumns coinDropData{};
     // The last frame shows the tray empty again.
     const int frames = coins + kFallStages;
-    Animate(frames, frames * kShowerFrame, [&](int frame) {
+    Animate(frames, std::max(frames * kShowerFrame, kShortestShower), [&](int frame) {
         if (frame < coins) StartCoin(coinDropData);
         background.Restore();
         DrawAndDrop(coinDropData);

@@ -18,9 +18,10 @@ using namespace std::chrono_literals;
 constexpr int kStepRows = 10;
 constexpr int kStepsPerSymbol = kSymbolSize.height / kStepRows;
 
-// Long spins run faster, so that every spin takes three to four seconds.
-constexpr platform::Duration kSpinBaseTime = 2300ms;
-constexpr platform::Duration kSpinTimePerSymbol = 11ms;
+// Long spins run faster, so that every spin takes three to four seconds: the last reel runs on for
+// 64 to 133 symbols on three reels, and up to 156 on four.
+constexpr platform::Duration kSpinBaseTime = 2310ms;
+constexpr platform::Duration kSpinTimePerSymbol = 10800us;
 
 RECT StagedSymbol(int symbol) {
     return RectAt({symbol * kSymbolSize.width, kFirstWorkRow}, kSymbolSize);

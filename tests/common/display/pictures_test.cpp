@@ -136,6 +136,35 @@ TEST_F(Pictures, ScrollingBringsACapturedNoisyBandBack) {
     EXPECT_TRUE(Transfer640ScreenToMemory() == before);
 }
 
+// Steps taken together must leave what was drawn over the picture where single steps would.
+TEST_F(Pictures, ScrollingSeveralStepsAtOnceIsScrollingThemInTurn) {
+    LoadStripes(998);
+    constexpr int kTop = 144;
+    const auto scroll = [](bool up, std::initializer_list<int> batches) {
+        BitBlt({0, 0}, BlitSource::Picture, {0, kTop, kScreenWidth, kTop + kScrollWindowRows});
+        std::mt19937 noise(1);
+        for (int y = 100; y < 300; ++y) {
+            for (int x = 0; x < kScreenWidth; ++x) putapixel({x, y}, static_cast<Color>(noise()));
+        }
+        int top = kTop;
+        for (const int steps : batches) {
+            const int rows = steps * kScrollStep;
+            if (up) {
+                ScrollWindowUpFromSCN(top + kScrollWindowRows, rows);
+                top += rows;
+            } else {
+                top -= rows;
+                ScrollWindowDownFromSCN(top, rows);
+            }
+        }
+        return Transfer640ScreenToMemory();
+    };
+    for (const bool up : {true, false}) {
+        EXPECT_TRUE(scroll(up, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}) ==
+                    scroll(up, {1, 3, 2, 5, 1}));
+    }
+}
+
 TEST_F(Pictures, CopiesAreCutOffAndMayOverlap) {
     LoadStripes(16);
     ClearRect({630, 1, 700, 40});

@@ -3,8 +3,10 @@
 #include "common/display/table_sprites.h"
 #include "common/framework/seats.h"
 #include "common/framework/table_layout.h"
+#include "games/slots/coins.h"
 #include "games/slots/credits.h"
 #include "games/slots/reels.h"
+#include "platform/clock.h"
 #include "tests/games/slots/machine_fixture.h"
 
 namespace tarrowyn::slots {
@@ -107,6 +109,27 @@ TEST_F(MachineTest, ShowerSoundsFollowTheNumberOfCoins) {
     }
     Run(kFathomBelle);
     EXPECT_EQ(player[0].bank, kBank + 4 + 5 + 10 + 11);
+}
+
+// From the first coin to the last sound; the most that are shown is 50.
+TEST_F(MachineTest, ShowerTakesOneToThreeSecondsAndThenItsRattle) {
+    using namespace std::chrono_literals;
+    std::vector<platform::Duration> lengths;
+    script_.Key("Down");
+    for (const Money coins : {1, 4, 5000}) {
+        script_.Then([&, coins] {
+            const platform::Duration start = platform::Now();
+            DropPayoffCoins(coins);
+            lengths.push_back(platform::Now() - start);
+        });
+    }
+    Run(kFathomBelle);
+    ASSERT_EQ(lengths.size(), 3U);
+    EXPECT_GE(lengths[0], 1s);
+    EXPECT_LT(lengths[0], 1100ms);
+    EXPECT_GE(lengths[1], 1s);
+    EXPECT_GT(lengths[2], 2800ms);
+    EXPECT_LT(lengths[2], 3s + 700ms);
 }
 
 TEST_F(MachineTest, HugeCashOutSaturates) {
