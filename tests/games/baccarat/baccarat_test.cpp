@@ -4,6 +4,7 @@
 #include "games/baccarat/layout.h"
 #include "games/baccarat/options.h"
 #include "tests/games/cardtable/table_fixture.h"
+#include "tests/support/picture.h"
 #include "tests/support/table_home.h"
 
 namespace tarrowyn::baccarat {
@@ -157,6 +158,22 @@ TEST_F(Baccarat, CentsOfCommissionAreCarriedUntilTheyMakeADollar) {
     EXPECT_EQ(Saved().bank, 1009);
     EXPECT_EQ(Saved().vigorish, 10);
     EXPECT_EQ(TakeSpeech(), "betspls bnkrnat9 bkwins betspls bnkrnat9 bkwins vigorish");
+}
+
+TEST_F(Baccarat, EachHandIsDealtAfreshInTheSamePlaces) {
+    constexpr RECT kBothHands{216, 81, 432, 177};
+    Seat(1000);
+    Picture first;
+    Bet({kFive}, AreaOf(Spot::Player));
+    PlayHand(kPlayerWins);
+    script.Then([&] { first = Crop(CurrentScreen(), kBothHands); });
+    Press(kContinueButton);
+    Bet({kFive}, AreaOf(Spot::Player));
+    PlayHand(kPlayerWins);
+    Play();
+    EXPECT_EQ(player[kPlayerHand].nrcards, 2);
+    EXPECT_EQ(player[kBankerHand].nrcards, 2);
+    EXPECT_EQ(ChangedArea(first, Crop(CurrentScreen(), kBothHands)), RECT{});
 }
 
 TEST_F(Baccarat, WhoeverCannotPayTheCommissionLeavesWithTheDebt) {
