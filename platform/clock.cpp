@@ -11,8 +11,11 @@ namespace tarrowyn::platform {
 namespace {
 
 constexpr std::int64_t kTicksPerDay = 1573040;
+// No sleep lasts longer, so that a signal, which does not wake the host, ends the program soon.
+constexpr Duration kLongestSleep{250000};
 
 TickHandler tickHandler = nullptr;
+bool (*tickCounting)() = nullptr;
 std::array<void (*)(), 2> devicePolls{};
 std::int64_t ticksDelivered = 0;
 bool closeRequested = false;
@@ -22,6 +25,17 @@ Duration nextPresentation{0};
 
 Duration NextTick() {
     return kTick * (ticksDelivered + 1);
+}
+
+// Waking at every tick costs an idle program more than anything else, so it wakes only for a tick
+// that a countdown or a device is waiting for.
+bool TicksMatter() {
+    if (std::ranges::any_of(devicePolls, [](auto poll) { return poll != nullptr; })) return true;
+    return tickHandler != nullptr && (tickCounting == nullptr || tickCounting());
+}
+
+Duration NextWakeUp() {
+    return TicksMatter() ? NextTick() : Now() + kLongestSleep;
 }
 
 void DeliverTicks() {
@@ -48,7 +62,7 @@ struct Dispatcher {
 // One sleep, to the deadline at most. True when it brought input.
 bool Doze(Duration deadline, host::Activity activity) {
     PresentIfDue();
-    deadline = std::min(deadline, NextTick());
+    deadline = std::min(deadline, NextWakeUp());
     if (ScreenChanged()) deadline = std::min(deadline, nextPresentation);
 
     const std::vector<host::Event> events = host::Wait(deadline, activity);
@@ -81,8 +95,9 @@ std::uint32_t TicksSinceMidnight() {
     return static_cast<std::uint32_t>((host::TicksAtStart() + Now() / kTick) % kTicksPerDay);
 }
 
-void SetTickHandler(TickHandler handler) {
+void SetTickHandler(TickHandler handler, bool (*counting)()) {
     tickHandler = handler;
+    tickCounting = counting;
     ticksDelivered = Now() / kTick;
 }
 
@@ -105,7 +120,7 @@ void WaitForTick() {
 
 void WaitForInput() {
     if (GreetMouseHandler() || TakeKeyNews()) return;
-    WaitUntil(NextTick(), host::Activity::Idle);
+    WaitUntil(Closing() ? NextTick() : NextWakeUp(), host::Activity::Idle);
 }
 
 bool Closing() {

@@ -18,9 +18,10 @@ inline constexpr Duration kFrame{16667};
 Duration Now();
 std::uint32_t TicksSinceMidnight();
 
-// `handler` is called once for every tick; nullptr removes it.
+// `handler` is called once for every tick; nullptr removes it. `counting`, when given, tells
+// whether a tick would change anything; while it says not, a program waiting for input sleeps on.
 using TickHandler = void (*)();
-void SetTickHandler(TickHandler handler);
+void SetTickHandler(TickHandler handler, bool (*counting)() = nullptr);
 
 // These three take no time once the program is Closing(), but the ticks that they would have lasted
 // are still delivered, so that a wait on a countdown ends.
@@ -29,7 +30,7 @@ void SleepUntil(Duration time);
 void WaitForTick();
 
 // The wait of a program that has handled all its input. Returns after a mouse report, when a key is
-// waiting, or at the next tick.
+// waiting, or at the next tick that counts.
 void WaitForInput();
 
 // True from the moment the window's close button or a signal has asked the program to end.

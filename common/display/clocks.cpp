@@ -11,6 +11,10 @@ void CountDown() {
     }
 }
 
+bool Counting() {
+    return aclok > 0 || bclok > 0 || cclok > 0;
+}
+
 }  // namespace
 
 int aclok = 0;
@@ -18,7 +22,7 @@ int bclok = 0;
 int cclok = 0;
 
 void SetInterrupts() {
-    platform::SetTickHandler(CountDown);
+    platform::SetTickHandler(CountDown, Counting);
 }
 
 void ResetInterrupts() {

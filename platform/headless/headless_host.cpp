@@ -118,8 +118,13 @@ std::uint32_t TicksAtStart() {
 }
 
 std::vector<Event> Wait(Duration deadline, Activity activity) {
-    if (activity == Activity::Busy || Now() < pauseEnd) {
+    if (activity == Activity::Busy) {
         PassTimeUntil(deadline);
+        return {};
+    }
+    // An idle program may sleep through ticks, but the command after a "wait" comes on time.
+    if (Now() < pauseEnd) {
+        PassTimeUntil(std::min(deadline, pauseEnd));
         return {};
     }
     if (Speed() != 0 && !CurrentDriver().AwaitCommand(RealTimeUntil(deadline))) return {};

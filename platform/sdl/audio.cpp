@@ -15,8 +15,9 @@
 namespace tarrowyn::platform::host {
 namespace {
 
-// 23 ms: a click is heard at once, and the thread seldom wakes.
-constexpr int kBufferFrames = 4 * kBlockFrames;
+// 46 ms: a click is still heard with the press that made it, and the thread wakes 22 times a
+// second rather than 43, which takes a third off what the music costs a table at rest.
+constexpr int kBufferFrames = 8 * kBlockFrames;
 
 // On a machine without sound, the sound libraries fill the terminal with complaints.
 class MutedStandardError {

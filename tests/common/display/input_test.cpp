@@ -116,6 +116,41 @@ TEST_F(Inputs, DialogPointerStopsShortOfTheEdge) {
     EXPECT_EQ(PointerAt({319, 199}), (RECT{318, 198, 319, 200}));
 }
 
+// Waking costs an idle program more than anything else that it does.
+TEST_F(Inputs, AnIdleProgramWakesOnlyForTheTicksThatACountdownAwaits) {
+    constexpr int kPause = 40;
+    struct Waking {
+        int wakeUps = 0;
+        platform::Duration countdownOver{0};
+        platform::Duration pauseOver{0};
+    };
+    const auto idleFor = [this](int ticks) {
+        const platform::Duration start = platform::Now();
+        script.Wait(ticks);
+        Waking waking;
+        script.Run([&waking] {
+            for (;; ++waking.wakeUps) {
+                platform::WaitForInput();
+                if (bclok == 0 && waking.countdownOver == platform::Duration{0}) {
+                    waking.countdownOver = platform::Now();
+                }
+            }
+        });
+        waking.pauseOver = platform::Now();
+        EXPECT_EQ(waking.pauseOver, platform::kTick * (start / platform::kTick + ticks));
+        return waking;
+    };
+
+    EXPECT_LE(idleFor(kPause).wakeUps, kPause / 4);
+    bclok = 1000;
+    EXPECT_GE(idleFor(kPause).wakeUps, kPause);
+    bclok = 5;
+    const platform::Duration start = platform::Now();
+    const Waking waking = idleFor(kPause);
+    EXPECT_EQ(waking.countdownOver, platform::kTick * (start / platform::kTick + 5));
+    EXPECT_LE(waking.wakeUps, 5 + kPause / 4);
+}
+
 TEST_F(Inputs, PausesLastAsLongAsAsked) {
     const auto timeOf = [](auto pause) {
         const platform::Duration start = platform::Now();

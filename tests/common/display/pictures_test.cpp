@@ -45,11 +45,13 @@ protected:
         FillRect({0, 0, kScreenWidth, platform::kTableMemoryRows}, kGround);
     }
 
-    // A busy 256-colour picture by another program, with components that six bits hold exactly.
-    Bytes ForeignPcx() {
-        ChildProcess convert({"convert", "-seed", "1", "-size", "320x200", "plasma:", "-posterize",
-                              "4", "-depth", "8", "-type", "palette", "-write",
-                              home.PathOf("a.ppm"), home.PathOf("a.pcx")});
+    // A busy picture by another program, with components that six bits hold exactly. Without a
+    // limit it has all the colours that the dialog screen shows.
+    Bytes ForeignPcx(Size size = platform::kDialogScreen, int colours = kDialogColors) {
+        const std::string extent = std::to_string(size.width) + 'x' + std::to_string(size.height);
+        ChildProcess convert({"convert", "-seed", "1", "-size", extent, "plasma:", "-colors",
+                              std::to_string(colours), "-posterize", "4", "-depth", "8", "-type",
+                              "palette", "-write", home.PathOf("a.ppm"), home.PathOf("a.pcx")});
         EXPECT_EQ(convert.Wait(), 0);
         return home.Read("a.pcx").value();
     }
@@ -72,6 +74,16 @@ TEST_F(Pictures, PcxAgreesWithImageMagick) {
     const Bytes file = ForeignPcx();
     Set320x200Mode();
     ASSERT_EQ(DrawPCX(file), PcxResult::Ok);
+    EXPECT_EQ(ChangedArea(LoadPicture(home.PathOf("a.ppm")), CurrentScreen()), RECT{});
+
+    // The table screen decodes it as a picture on screen and as the picture kept in memory.
+    home.Write("b.pcx", ForeignPcx(platform::kTableScreen, kTableColors));
+    Set640x480Mode();
+    ASSERT_EQ(LoadPCX(platform::HomePath("b.pcx")), PcxResult::Ok);
+    EXPECT_EQ(ChangedArea(LoadPicture(home.PathOf("a.ppm")), CurrentScreen()), RECT{});
+    Set640x480Mode();
+    LoadFullPCX(platform::HomePath("b.pcx"), home.Read("b.pcx")->size());
+    DrawMemoryPCX();
     EXPECT_EQ(ChangedArea(LoadPicture(home.PathOf("a.ppm")), CurrentScreen()), RECT{});
 }
 
