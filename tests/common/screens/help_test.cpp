@@ -35,9 +35,9 @@ TEST_F(HelpWrapTest, CutsAnOverlongWordAndLosesNothing) {
 
 TEST(HelpText, SurvivesALyingHeader) {
     const auto textEndingAt = [](int end) {
-        Bytes document(14);
-        Append16(document, end);
-        document.resize(128, 'h');
+        Bytes document(128, 'h');
+        document[14] = static_cast<std::uint8_t>(end);
+        document[15] = static_cast<std::uint8_t>(end >> 8);
         Append(document, BytesOf("rules and more"));
         return HelpText(document);
     };
