@@ -5,12 +5,20 @@
 
 namespace tarrowyn::craps {
 
-int oddsBets = 1;
+namespace {
+
+constexpr Money kDefaultMinimumBet = 1;
+constexpr Money kDefaultMaximumBet = 1000;
+constexpr int kDefaultOdds = 1;  // single odds
+
+}  // namespace
+
+int oddsBets = kDefaultOdds;
 
 void SetDefaultOptions() {
-    gMinimumBet = 1;
-    gMaximumBet = 1000;
-    oddsBets = 1;
+    gMinimumBet = kDefaultMinimumBet;
+    gMaximumBet = kDefaultMaximumBet;
+    oddsBets = kDefaultOdds;
 }
 
 void HandleOptionButton(int /*who*/) {

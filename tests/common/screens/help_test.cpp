@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "common/display/data_file.h"
 #include "common/framework/upcalls.h"
 #include "common/screens/help_layout.h"
@@ -37,10 +35,9 @@ TEST_F(HelpWrapTest, CutsAnOverlongWordAndLosesNothing) {
 
 TEST(HelpText, SurvivesALyingHeader) {
     const auto textEndingAt = [](int end) {
-        Bytes endWord;
-        Append16(endWord, end);
         Bytes document(128, 'h');
-        std::ranges::copy(endWord, document.begin() + 14);
+        document[14] = static_cast<std::uint8_t>(end);
+        document[15] = static_cast<std::uint8_t>(end >> 8);
         Append(document, BytesOf("rules and more"));
         return HelpText(document);
     };
