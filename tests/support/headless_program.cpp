@@ -33,6 +33,21 @@ void HeadlessProgram::Send(const std::string& line) {
     if (!linked_) AwaitIdle();
 }
 
+void HeadlessProgram::SendTogether(const std::vector<std::string>& lines) {
+    if (linked_) {
+        Input::SendTogether(lines);
+        return;
+    }
+    if (!AwaitIdle()) return;
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    process_.Write(text);
+    for (std::size_t handled = 0; handled < lines.size() && !ended_; ++handled) {
+        idle_ = false;
+        AwaitIdle();
+    }
+}
+
 void HeadlessProgram::Post(const std::string& line) {
     if (!AwaitIdle()) return;
     process_.Write(line + '\n');

@@ -38,6 +38,9 @@ public:
 
     // Waits until the program is idle before it sends the line.
     void Send(const std::string& line) override;
+    // In virtual time a program reads a line only when it is idle, so lines written at once are
+    // handled as if each had waited for the idle before it; only the round trips are saved.
+    void SendTogether(const std::vector<std::string>& lines) override;
     // Sends the line and does not wait for its outcome.
     void Post(const std::string& line);
     // Waits until it is idle; false when it has ended instead.

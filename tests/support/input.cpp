@@ -4,8 +4,20 @@
 
 namespace tarrowyn::test {
 
+namespace {
+
+std::string MoveTo(Point to) {
+    return "move " + std::to_string(to.x) + ' ' + std::to_string(to.y);
+}
+
+}  // namespace
+
+void Input::SendTogether(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Send(line);
+}
+
 void Input::Move(Point to) {
-    Send("move " + std::to_string(to.x) + ' ' + std::to_string(to.y));
+    Send(MoveTo(to));
 }
 
 void Input::Click(Point at) {
@@ -17,9 +29,7 @@ void Input::RightClick(Point at) {
 }
 
 void Input::Click(Point at, const std::string& button) {
-    Move(at);
-    Send("press " + button);
-    Send("release " + button);
+    SendTogether({MoveTo(at), "press " + button, "release " + button});
 }
 
 void Input::Key(std::string_view name) {

@@ -16,6 +16,8 @@ public:
 
     // One line of the headless host's protocol.
     virtual void Send(const std::string& line) = 0;
+    // Lines with nothing to look at between them, such as the three of a click.
+    virtual void SendTogether(const std::vector<std::string>& lines);
 
     void Move(Point to);
     // Move, press and release.
