@@ -1,6 +1,5 @@
 #include "games/blackjack/table.h"
 
-#include "common/display/memory_picture.h"
 #include "common/display/phase.h"
 #include "common/framework/chips.h"
 #include "common/framework/messages.h"
@@ -28,10 +27,6 @@ void SetUpButtons(int first, int last, Mode mode) {
 
 void SetUpBettingButtons() {
     SetUpButtons(kDoneButton, kChangeButton, Mode::Betting);
-    if (tournamentMode != Tournament::None) {
-        DisableButtons(kOptionsButton, kOptionsButton);
-        ClearRect(gameButtons[kOptionsButton].area);
-    }
 }
 
 void SetUpInsuranceButtons() {

@@ -28,10 +28,7 @@ constexpr int kDieSendPauseMs = 10;
 
 void SetUpBettingButtons() {
     SetGameButtons(crButtons);
-    DisableButtons(kOptionsButton, kOptionsButton);
-    ShowButtons(kMenuButton, kMenuButton);
-    if (tournamentMode == Tournament::None) ShowButtons(kOptionsButton, kOptionsButton);
-    ShowButtons(kHelpButton, kChangeButton);
+    ShowButtons(kMenuButton, kChangeButton);
     gMode = Mode::Betting;
 }
 

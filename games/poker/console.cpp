@@ -13,7 +13,6 @@ namespace tarrowyn::poker {
 void SetupAnteButtons() {
     SetGameButtons(pkButtons);
     ShowButtons(kMenuButton, kHelpButton);
-    if (tournamentMode != Tournament::None) DisableButtons(kOptionsButton, kOptionsButton);
     OfferButtons({PokerButton::Ante, PokerButton::AnteChange});
 }
 
