@@ -41,6 +41,11 @@ void PauseForOtherStations() {
     mydelay(link::IsModem() ? kModemPauseMs : kNetworkPauseMs);
 }
 
+// The leading station's card. The others' shoes are for the cards of their own seats' turns.
+int DealSharedCard() {
+    return DealLinkedCard(Shoes::LeaderOnly);
+}
+
 bool PersonInsures(int who) {
     if (InsuranceFor(player[who].wager) > player[who].bank) {
         DisplayPrompt(kInsurance);
@@ -121,7 +126,7 @@ void BJInitialDeal() {
             if (!player[slot].ok) continue;
             if (n == kHoleCard && !link::IsModem()) PauseForOtherStations();
             const Face face = slot == kDealer && n == kHoleCard ? Face::Down : Face::Up;
-            cardtable::DealTo(player[slot], DealACard(), CardLocation(slot, n), face);
+            cardtable::DealTo(player[slot], DealSharedCard(), CardLocation(slot, n), face);
         }
     }
 }
@@ -144,7 +149,7 @@ void HandleBJDealer() {
     UpdateCards(kDealer);
     while (BJGrade(CardsOf(dealer)) < kDealerStandsOn) {
         PauseForOtherStations();
-        DealAndTestForBust(kDealer, DealACard());
+        DealAndTestForBust(kDealer, DealSharedCard());
     }
     dealer.final = BJGrade(CardsOf(dealer));
     if (!dealer.bust) AnnounceTotal(dealer.final);
