@@ -50,7 +50,7 @@ bool PersonInsures(int who) {
     if (InsuranceFor(player[who].wager) > player[who].bank) {
         DisplayPrompt(kInsurance);
         Delay(mediumdelay);
-        ClearAllMessages();
+        ClearMessageArea();
         return false;
     }
     SetUpInsuranceButtons();
@@ -67,8 +67,9 @@ bool OfferInsurance() {
     bool anyoneInsured = false;
     for (int who = 0; who < kSeats; ++who) {
         PlayerStuff& seat = player[who];
-        if (!seat.ok || link::IsRemoteSeat(who)) continue;
+        if (!seat.ok) continue;
         cardtable::DisplayNameAndBank(who);
+        if (link::IsRemoteSeat(who)) continue;
         const bool insures = seat.human ? PersonInsures(who) : ComputerInsures(NPC[who], seat);
         seat.insurance = insures ? InsuranceFor(seat.wager) : 0;
         if (seat.insurance == 0) continue;
