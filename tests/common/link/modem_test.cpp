@@ -23,14 +23,14 @@ class ModemTest : public StationTest {
 protected:
     ModemTest() { platform::SetLineSetting(telephone.Address()); }
 
-    // The modem's words before the call have been thrown away, and the call's own are waiting.
+    // Waiting for a call looks at nothing but the carrier: the modem's words are all still there.
     void Connect() {
         Queue([this] { return telephone.Call(); });
         ASSERT_EQ(Modem_Init(1, 2400), PortResult::Open);
         ASSERT_TRUE(Go_AnswerMode());
         Bytes said;
         while (const auto byte = get_modem()) said.push_back(*byte);
-        EXPECT_EQ(said, BytesOf("\r\nCONNECT\r\n"));
+        EXPECT_EQ(said, BytesOf("\r\nOK\r\n\r\nOK\r\n\r\nOK\r\n\r\nCONNECT\r\n"));
     }
 
     bool HasHeard(std::size_t count) {
