@@ -105,6 +105,29 @@ TEST_F(ModemTest, ACarrierThatIsPulledInMidPacketDeliversNothing) {
     EXPECT_EQ(mReceiveBlock(), std::nullopt);
 }
 
+TEST_F(ModemTest, AReceiveGivesUpALineThatFallsSilentAfterHalfAnHourOrAtEsc) {
+    const Bytes halfAPacket{0xFA, 0xCC, 0x02, 0x00, 0x0F};
+    const std::vector<std::pair<Bytes, bool>> cases{
+        {{}, false}, {halfAPacket, false}, {{}, true}, {halfAPacket, true}};
+    for (const auto& [said, esc] : cases) {
+        Connect();
+        telephone.Say(said);
+        const platform::Duration start = platform::Now();
+        if (esc) {
+            Queue([start] { return platform::Now() > start + 1min; });
+            QueueKey("Esc");
+        }
+        EXPECT_EQ(mReceiveShort(), std::nullopt);
+        const platform::Duration waited = platform::Now() - start;
+        EXPECT_FALSE(carrier());
+        if (esc) {
+            EXPECT_THAT(waited, testing::AllOf(testing::Gt(1min), testing::Lt(1min + 1s)));
+        } else {
+            EXPECT_THAT(waited, testing::AllOf(testing::Gt(29min), testing::Lt(31min)));
+        }
+    }
+}
+
 TEST_F(ModemTest, TheCallerMayStartFirst) {
     Queue([this] {
         if (platform::Now() < 20s) return false;
