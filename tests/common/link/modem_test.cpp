@@ -2,6 +2,7 @@
 
 #include "common/link/modem/modem.h"
 
+#include "common/display/clocks.h"
 #include "common/framework/seats.h"
 #include "common/link/link.h"
 #include "common/link/modem/hayes.h"
@@ -146,6 +147,10 @@ TEST_F(ModemTest, ACallerWhomNobodyAnswersPlaysAloneAfter45Seconds) {
     EXPECT_FALSE(IsLinked() || player[1].ok);
     EXPECT_TRUE(player[0].ok && player[2].ok);
     EXPECT_THAT(platform::Now(), testing::AllOf(testing::Gt(45s), testing::Lt(55s)));
+    // The game goes on at the pace of one played alone.
+    const platform::Duration before = platform::Now();
+    mydelay(1000);
+    EXPECT_EQ(platform::Now(), before);
 }
 
 TEST_F(ModemTest, AnAnswererWaitsUntilEsc) {

@@ -228,6 +228,27 @@ TEST_F(NetworkTest, ADeadStationCostsOneTimeOutAndNoMore) {
     EXPECT_THAT(platform::Now(), testing::AllOf(testing::Gt(29min), testing::Lt(30min)));
 }
 
+// Without a token the first message fails; a slave that never answers fails the exchange after it.
+class MasterFailureTest : public NetworkTest,
+                          public testing::WithParamInterface<std::pair<bool, std::string_view>> {};
+
+TEST_P(MasterFailureTest, OnlyAFailedFirstMessageIsCalledALostConnection) {
+    const std::string_view lastWords = GetParam().second;
+    if (GetParam().first) std::filesystem::remove(shared.PathOf("pdata"));
+    BeStation(0);
+    Play({Person("Ann"), Person("Bo")}, [lastWords] {
+        const std::vector<Color> shown = PixelsOf(msgTextArea);
+        DisplayPrompt(lastWords);
+        EXPECT_EQ(PixelsOf(msgTextArea), shown) << lastWords;
+    });
+    EXPECT_FALSE(IsLinked());
+    EXPECT_THAT(platform::Now(), testing::AllOf(testing::Gt(29min), testing::Lt(31min)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, MasterFailureTest,
+                         testing::Values(std::pair(true, "Connection Lost!"),
+                                         std::pair(false, "Waiting for player")));
+
 TEST_F(NetworkTest, TheLockIsRespectedAndNeverKeptDuringAWait) {
     QueueMaster();
     const SharedFile other = TokenFile();
