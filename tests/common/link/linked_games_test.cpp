@@ -152,7 +152,9 @@ TEST_P(LongGameTest, AllStationsSeeTheSameThirtyRoundsAndSaveTheirBanks) {
 
     std::int64_t total = 0;
     for (int k = 0; k < table.stations; ++k) {
-        EXPECT_EQ(stations[k].program->Finish(), kQuit);
+        // At craps the others may be waiting for the dice, and learn that the first has left.
+        const int status = stations[k].program->Finish();
+        EXPECT_TRUE(status == kQuit || (k > 0 && status == kLinkLost)) << status;
         EXPECT_EQ(stations[k].SavedBank(), BankAfter(rounds, k));
         total += stations[k].SavedBank();
     }
