@@ -13,7 +13,7 @@ constexpr std::string_view kWaiting = "Waiting. <ESC> to abort";
 constexpr std::string_view kConnectionLost = "CONNECTION LOST!";
 constexpr int kReadingMs = 2000;
 // As long as a network waits: half an hour.
-constexpr platform::Duration kReceivePatience = 32400 * platform::kTick;
+constexpr platform::Duration kPatience = 32400 * platform::kTick;
 
 class SerialLine : public Line {
 public:
@@ -33,22 +33,22 @@ public:
         return !carrier();
     }
 
-    // What the other station sends, as long as it comes within the patience of a receive.
+    // Both give up when the other station has not done its part within the patience of a call.
     std::optional<Bytes> ReceivePacket(const PacketKind& kind) {
-        deadline_ = platform::Now() + kReceivePatience;
-        std::optional<Bytes> data = Reported(packets_.Receive(kind));
-        deadline_.reset();
-        return data;
+        return Patiently([&] { return packets_.Receive(kind); });
     }
 
     bool SendPacket(const PacketKind& kind, ByteView data) {
-        return Reported(packets_.Send(kind, data));
+        return Patiently([&] { return packets_.Send(kind, data); });
     }
 
 private:
     // Passes a call's result on, after telling the player of a failure that was not their doing.
-    template <typename Result>
-    Result Reported(Result result) {
+    template <typename Call>
+    auto Patiently(const Call& call) -> decltype(call()) {
+        deadline_ = platform::Now() + kPatience;
+        auto result = call();
+        deadline_.reset();
         if (!result && !abandoned_) {
             DisplayPrompt(kConnectionLost);
             mydelay(kReadingMs);

@@ -106,11 +106,16 @@ TEST_F(ModemTest, ACarrierThatIsPulledInMidPacketDeliversNothing) {
     EXPECT_EQ(mReceiveBlock(), std::nullopt);
 }
 
-TEST_F(ModemTest, AReceiveGivesUpALineThatFallsSilentAfterHalfAnHourOrAtEsc) {
+TEST_F(ModemTest, ACallGivesUpALineThatFallsSilentAfterHalfAnHourOrAtEsc) {
     const Bytes halfAPacket{0xFA, 0xCC, 0x02, 0x00, 0x0F};
-    const std::vector<std::pair<Bytes, bool>> cases{
-        {{}, false}, {halfAPacket, false}, {{}, true}, {halfAPacket, true}};
-    for (const auto& [said, esc] : cases) {
+    struct Case {
+        Bytes said;
+        bool esc = false;
+        bool send = false;
+    };
+    const std::vector<Case> cases{
+        {{}}, {halfAPacket}, {{}, true}, {halfAPacket, true}, {{}, false, true}};
+    for (const auto& [said, esc, send] : cases) {
         Connect();
         telephone.Say(said);
         const platform::Duration start = platform::Now();
@@ -118,7 +123,7 @@ TEST_F(ModemTest, AReceiveGivesUpALineThatFallsSilentAfterHalfAnHourOrAtEsc) {
             Queue([start] { return platform::Now() > start + 1min; });
             QueueKey("Esc");
         }
-        EXPECT_EQ(mReceiveShort(), std::nullopt);
+        EXPECT_FALSE(send ? mSendShort(5) : mReceiveShort().has_value());
         const platform::Duration waited = platform::Now() - start;
         EXPECT_FALSE(carrier());
         if (esc) {
