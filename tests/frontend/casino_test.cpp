@@ -67,6 +67,7 @@ TEST_F(CasinoTest, HelpNamesTheOptionsAndTheGames) {
     HeadlessProgram casino = Casino({"--help"});
     EXPECT_EQ(casino.Finish(), 0);
     EXPECT_THAT(casino.Output(), testing::AllOf(HasSubstr("--tournament"), HasSubstr("slotfj")));
+    EXPECT_THAT(casino.Output(), testing::Not(HasSubstr("\n\n\n")));
     EXPECT_THAT(home.Names(), IsEmpty());
 }
 
