@@ -114,6 +114,25 @@ Picture VirtualDesktop::Shot() {
     return LoadPicture(file);
 }
 
+bool VirtualDesktop::AnswerMessageBox(const std::string& title) {
+    // Its title is one that a search by name does not read, so the tree of windows is looked at.
+    std::string box;
+    const bool found = Eventually([&] {
+        std::istringstream lines(Run({"xwininfo", "-root", "-children"}));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find('"' + title + '"') == std::string::npos) continue;
+            // The game's window may have the same title; xwininfo numbers in hexadecimal.
+            std::istringstream words(line);
+            std::string id;
+            words >> id;
+            if (to_string(std::stoul(id, nullptr, 0)) != window_) box = id;
+        }
+        return !box.empty();
+    });
+    if (found) Run({"xdotool", "key", "--window", box, "Return"});
+    return found;
+}
+
 std::string VirtualDesktop::Run(const std::vector<std::string>& command) const {
     ChildProcess tool(command, Settings());
     std::string output = tool.ReadAll();
