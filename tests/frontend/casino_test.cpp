@@ -133,7 +133,7 @@ TEST_F(CasinoTest, AStartUpFailureIsShownInAMessageBoxToo) {
         if (said == "") said = casino.ReadLine();
         EXPECT_EQ(said, line);
         EXPECT_FALSE(casino.LineComes(std::chrono::milliseconds{200})) << "it waits for the box";
-        ASSERT_TRUE(desktop.AnswerMessageBox("Casino Tarrowyn")) << line;
+        ASSERT_TRUE(desktop.AnswerMessageBox()) << line;
         EXPECT_EQ(casino.ReadAll(), "");
         EXPECT_EQ(casino.Wait(), 255);
     };

@@ -114,18 +114,23 @@ Picture VirtualDesktop::Shot() {
     return LoadPicture(file);
 }
 
-bool VirtualDesktop::AnswerMessageBox(const std::string& title) {
-    // Its title is one that a search by name does not read, so the tree of windows is looked at.
+bool VirtualDesktop::AnswerMessageBox() {
+    // A search by name cannot read its title, but it has no class, unlike the game's window. The
+    // root window has none either.
+    const auto classless = [this](const char* depth) {
+        ChildProcess search(
+            {"xdotool", "search", "--onlyvisible", "--maxdepth", depth, "--classname", "^$"},
+            Settings());
+        std::vector<std::string> ids;
+        while (const std::optional<std::string> id = search.ReadLine()) ids.push_back(*id);
+        search.Wait();
+        return ids;
+    };
+    const std::vector<std::string> root = classless("0");
     std::string box;
     const bool found = Eventually([&] {
-        std::istringstream lines(Run({"xwininfo", "-root", "-children"}));
-        for (std::string line; std::getline(lines, line);) {
-            if (line.find('"' + title + '"') == std::string::npos) continue;
-            // The game's window may have the same title; xwininfo numbers in hexadecimal.
-            std::istringstream words(line);
-            std::string id;
-            words >> id;
-            if (to_string(std::stoul(id, nullptr, 0)) != window_) box = id;
+        for (const std::string& id : classless("1")) {
+            if (std::ranges::find(root, id) == root.end()) box = id;
         }
         return !box.empty();
     });
