@@ -140,6 +140,7 @@ TEST_P(EveryMachineTest, OneClickOfCashOutPaysInEveryView) {
     const RECT inTray = inPlay.MovedBy({0, FirstRow(View::Play) - FirstRow(View::Tray)});
     const std::vector<std::tuple<std::string, RECT, std::string>> cases{
         {"", inPlay, "play"}, {"Up", inPlay, "top"}, {"Down", inTray, "tray"}};
+    gDenom = 1;
     Money bank = kBank;
     for (const auto& [key, button, view] : cases) {
         script_.Then([] { gCredits = 21; });
