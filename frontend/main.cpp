@@ -59,7 +59,7 @@ int Complain(const std::exception& error, int status) {
     std::string line = error.what();
     // It may quote an argument.
     std::ranges::replace(line, '\n', ' ');
-    platform::Warn("casino: " + line);
+    platform::ReportFailure("casino: " + line);
     return status;
 }
 

@@ -11,6 +11,7 @@
 #include "common/framework/table_layout.h"
 #include "games/slots/cabinet.h"
 #include "games/slots/coins.h"
+#include "games/slots/credits.h"
 #include "games/slots/panels.h"
 #include "games/slots/rules.h"
 #include "games/slots/slot_game.h"
@@ -53,7 +54,7 @@ int SlotGame::DoWager() {
         switch (event) {
             case EventType::Move: TrackGameButton(); break;
             case EventType::LeftPress:
-                HandleWindowScrolled();
+                if (!IsOnCashOutButton()) HandleWindowScrolled();
                 PressGameButton();
                 break;
             case EventType::LeftRelease:

@@ -3,6 +3,7 @@
 #include "common/display/table_sprites.h"
 #include "common/framework/seats.h"
 #include "common/framework/table_layout.h"
+#include "games/slots/cabinet.h"
 #include "games/slots/coins.h"
 #include "games/slots/credits.h"
 #include "games/slots/reels.h"
@@ -130,6 +131,31 @@ TEST_F(MachineTest, ShowerTakesOneToThreeSecondsAndThenItsRattle) {
     EXPECT_GE(lengths[1], 1s);
     EXPECT_GT(lengths[2], 2800ms);
     EXPECT_LT(lengths[2], 3s + 700ms);
+}
+
+// The cash-out button is part of the cabinet: the tray view shows it at the top, and the top view
+// not at all, so a click where it sat in the play view has to bring that view back first.
+TEST_P(EveryMachineTest, OneClickOfCashOutPaysInEveryView) {
+    const RECT inPlay = ButtonArea(kCashOutButton);
+    const RECT inTray = inPlay.MovedBy({0, FirstRow(View::Play) - FirstRow(View::Tray)});
+    const std::vector<std::tuple<std::string, RECT, std::string>> cases{
+        {"", inPlay, "play"}, {"Up", inPlay, "top"}, {"Down", inTray, "tray"}};
+    gDenom = 1;
+    Money bank = kBank;
+    for (const auto& [key, button, view] : cases) {
+        script_.Then([] { gCredits = 21; });
+        BetAndStopAt(3, StopThatWins(machine_, 0));
+        if (!key.empty()) script_.Key(key);
+        script_.Click(button);
+        script_.Then([&, name = view] {
+            EXPECT_EQ(gCredits, 0) << name;
+            EXPECT_EQ(player[0].bank, bank + 18) << name;
+            EXPECT_EQ(CurrentView(), View::Play) << name;
+            bank = player[0].bank;
+        });
+    }
+    Run(machine_);
+    EXPECT_EQ(player[0].bank, kBank + 3 * 18);
 }
 
 TEST_F(MachineTest, HugeCashOutSaturates) {
