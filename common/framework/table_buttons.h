@@ -15,10 +15,12 @@ extern std::vector<Button> gameButtons;
 // The first of `buttons` becomes number 1.
 void SetGameButtons(std::span<const Button> buttons);
 void DrawButton(int buttonNumber);
-// Switches buttons `first` to `last` on and draws them; in a tournament the Options button stays
-// off and dim. DisableButtons switches them off, which draws nothing.
+// Switches buttons `first` to `last` on and draws them, or off, which draws nothing.
 void ShowButtons(int first, int last);
 void DisableButtons(int first, int last);
+// A tournament is played at the house's settings: there the Options button keeps its picture, but
+// a press on it goes unheard.
+void LockOptionsInTournament();
 
 // The button under the pointer, or kNoButton.
 int FindGameButton();

@@ -7,7 +7,6 @@
 #include "common/display/data_file.h"
 #include "common/display/input_queue.h"
 #include "common/display/memory_picture.h"
-#include "common/display/mouse.h"
 #include "common/display/phase.h"
 #include "common/display/sound.h"
 #include "common/display/table_sprites.h"
@@ -167,28 +166,6 @@ TEST_F(Table, ATournamentHasNoOptions) {
     script.Click(ButtonArea(kOptionsButton));
     RunBetting(100, Tournament::Grand);
     EXPECT_EQ(sampleOptionsOpened, 0);
-}
-
-// The cloth beneath shows the button dim; a live-looking button would do nothing.
-TEST_F(Table, InATournamentTheOptionsButtonIsNeverDrawn) {
-    for (const Tournament kind : {Tournament::None, Tournament::Grand}) {
-        Run(
-            Person("Ann"),
-            [kind] {
-                SetGameButtons(std::vector<Button>{{ButtonArea(kMenuButton)},
-                                                   {ButtonArea(kOptionsButton)},
-                                                   {ButtonArea(kHelpButton)}});
-                const HiddenCursor hidden;
-                const Picture before = CurrentScreen();
-                ShowButtons(kMenuButton, kHelpButton);
-                const RECT options = ButtonArea(kOptionsButton);
-                const bool drawn =
-                    ChangedArea(Crop(before, options), Crop(CurrentScreen(), options)) != RECT{};
-                EXPECT_EQ(drawn, kind == Tournament::None);
-                EXPECT_EQ(gameButtons[kOptionsButton].active, kind == Tournament::None);
-            },
-            kind);
-    }
 }
 
 TEST_F(Table, HotKeysSwitchEffectsAndMusicAndQuit) {

@@ -1,6 +1,4 @@
 // Bets, wins and cash-outs: where the money goes.
-#include "common/display/sprites.h"
-#include "common/display/table_sprites.h"
 #include "common/framework/seats.h"
 #include "common/framework/table_layout.h"
 #include "games/slots/coins.h"
@@ -8,6 +6,7 @@
 #include "games/slots/reels.h"
 #include "platform/clock.h"
 #include "tests/games/slots/machine_fixture.h"
+#include "tests/support/options_in_tournament.h"
 
 namespace tarrowyn::slots {
 namespace {
@@ -184,14 +183,9 @@ TEST_F(MachineTest, LastTournamentPlayCashesOutAndRenewsAWonPot) {
     EXPECT_GE(StoredPot(), 4000);
 }
 
-TEST_F(MachineTest, InATournamentTheOptionsButtonLooksOff) {
+TEST_F(MachineTest, InATournamentTheOptionsButtonShowsButIsDeaf) {
     test::SeatPlayers(home_, {test::Person("Ann", kBank)}, Tournament::Slots);
-    const RECT options = ButtonArea(kOptionsButton);
-    script_.Then([&] {
-        const Bytes shown = PixelsOf(options);
-        DrawObject(options.TopLeft(), kMachineButtons[kOptionsButton - 1].picture, buttonbuf);
-        EXPECT_NE(shown, PixelsOf(options));
-    });
+    test::ClickOptionsInTournament(script_, false, "at the machine");
     script_.Key("Alt-Q");
     Run(kWyrnsHoard);
 }
