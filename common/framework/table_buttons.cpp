@@ -69,12 +69,13 @@ void TrackGameButton() {
     if (buttonDepressed != kNoButton && FindGameButton() != buttonDepressed) LetButtonUp();
 }
 
-int ReleaseGameButton() {
+int ReleaseGameButton(UpSound sound) {
     TrackGameButton();
     const int buttonSelected = buttonDepressed;
     if (buttonSelected != kNoButton) {
-        StartEffect(Effect::ButtonUp, Wait::Yes);
+        if (sound == UpSound::BeforeDrawing) StartEffect(Effect::ButtonUp, Wait::Yes);
         LetButtonUp();
+        if (sound == UpSound::AfterDrawing) StartEffect(Effect::ButtonUp, Wait::Yes);
     }
     return buttonSelected;
 }

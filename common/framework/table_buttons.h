@@ -29,8 +29,11 @@ int FindGameButton();
 bool PressGameButton();
 // For a move: lets the pushed button spring back once the pointer has left it.
 void TrackGameButton();
+// When a released button is heard: the tables sound it before it is drawn up, the slot machines
+// once it is up.
+enum class UpSound { BeforeDrawing, AfterDrawing };
 // For a left release: the pushed button, now up again, if the pointer is on it; else kNoButton.
-int ReleaseGameButton();
+int ReleaseGameButton(UpSound sound = UpSound::BeforeDrawing);
 // Lets go of a button that an earlier loop left pushed.
 void ForgetGameButton();
 

@@ -63,7 +63,7 @@ int SlotGame::DoWager() {
 // Gives the coins that were bet if the release ends the wait, as any over a bet button does.
 std::optional<int> SlotGame::HandleLeftButtonUp() {
     const int under = FindGameButton();
-    const int released = ReleaseGameButton();
+    const int released = ReleaseGameButton(UpSound::AfterDrawing);
     if (IsBetButton(under)) {
         HandleWindowScrolled();
         return released == under ? HandleBetButton(under - kFirstBetButton + 1) : 0;

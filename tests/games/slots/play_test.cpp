@@ -190,6 +190,22 @@ TEST_F(MachineTest, InATournamentTheOptionsButtonShowsButIsDeaf) {
     Run(kWyrnsHoard);
 }
 
+// The button is seen to come up before it is heard to.
+TEST_F(MachineTest, AReleasedButtonIsUpWhenItsSoundStarts) {
+    const RECT help = ButtonArea(kHelpButton);
+    Bytes up;
+    Bytes whenHeard;
+    script_.WhenHeard([&](const std::string& sound) {
+        if (sound == "buttnup") whenHeard = PixelsOf(help);
+    });
+    script_.Then([&] { up = PixelsOf(help); });
+    script_.Click(help);
+    script_.Key("Alt-Q");
+    Run(kWyrnsHoard);
+    ASSERT_FALSE(whenHeard.empty());
+    EXPECT_EQ(whenHeard, up);
+}
+
 TEST_F(MachineTest, TournamentQuotaEmptiesTheMeter) {
     constexpr int kCounter = 1;
     test::Guest ann = test::Person("Ann", kBank);
