@@ -8,6 +8,7 @@
 #include "common/display/input_queue.h"
 #include "common/display/memory_picture.h"
 #include "common/display/phase.h"
+#include "common/display/random.h"
 #include "common/display/sound.h"
 #include "common/display/table_sprites.h"
 #include "common/framework/bookkeeping.h"
@@ -21,6 +22,7 @@
 #include "common/framework/shoe.h"
 #include "common/framework/table_buttons.h"
 #include "common/framework/table_events.h"
+#include "platform/sound_kit.h"
 #include "tests/common/framework/sample_game.h"
 #include "tests/support/picture.h"
 #include "tests/support/script.h"
@@ -178,6 +180,36 @@ TEST_F(Table, HotKeysSwitchEffectsAndMusicAndQuit) {
     EXPECT_THAT(script.Sounds(), ElementsAre("bust"));
     EXPECT_FALSE(gameOptions.music);
     EXPECT_EQ(script.ExitStatus(), 255);
+}
+
+// Music off and on again goes on with the piece that was read, even one that the sound device
+// would not start; a new piece is chosen only when none could be read. Choosing takes a draw.
+TEST(Music, IsChosenAgainOnlyWhenNoPieceWasRead) {
+    struct Case {
+        const char* name;
+        bool deviceStarts;
+        bool tableSoundsAtStart;
+        int draws;
+    };
+    for (const auto& [name, deviceStarts, tableSoundsAtStart, draws] :
+         {Case{"played", true, true, 1}, Case{"read but not started", false, true, 1},
+          Case{"never read", true, false, 2}}) {
+        constexpr std::uint16_t kSeed = 77;
+        SeedRandom(kSeed);
+        WorxInitialize();
+        if (!deviceStarts) platform::CloseWorx();
+        gTableSoundOn = tableSoundsAtStart;
+        PlayBackGroundMidi();
+        gTableSoundOn = true;
+        KillMidiBlock();
+        RestartMidi();
+        const int next = randomer(kRandomRange);
+        WorxTerminate();
+
+        SeedRandom(kSeed);
+        for (int draw = 0; draw < draws; ++draw) randomer(kMusicPieces);
+        EXPECT_EQ(next, randomer(kRandomRange)) << name;
+    }
 }
 
 TEST_F(Table, TheArgumentOneSilencesSpeechAndEffects) {
