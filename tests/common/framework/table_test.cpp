@@ -137,13 +137,14 @@ TEST_F(Table, AChipWorthMoreThanTheBankIsNotBet) {
     EXPECT_THAT(script.Sounds(), ElementsAre("1chppkup", "1chppkup", "1chppkup", "4chpdrop"));
 }
 
-TEST_F(Table, ChangeEmptiesTheHandAndThePromptSaysSo) {
+TEST_F(Table, ChangeEmptiesTheHandAndLeavesThePromptAsItWas) {
     PickUp(2, 1);
     script.Click(ButtonArea(kChangeButton));
     RunBetting(1000);
     EXPECT_THAT(BankStacks(), ElementsAre(10, 10, 10, 6, 0));
+    EXPECT_THAT(ChipsHeld(), IsEmpty());
     const Picture shown = CurrentScreen();
-    DisplayPrompt("Hand $0 Wager $0");
+    DisplayPrompt("Hand $25 Wager $0");
     EXPECT_EQ(ChangedArea(shown, CurrentScreen()), RECT{});
 }
 
