@@ -29,6 +29,7 @@ constexpr int kDieSendPauseMs = 10;
 void SetUpBettingButtons() {
     SetGameButtons(crButtons);
     ShowButtons(kMenuButton, kChangeButton);
+    LockOptionsInTournament();
     gMode = Mode::Betting;
 }
 

@@ -13,6 +13,8 @@ namespace tarrowyn::poker {
 void SetupAnteButtons() {
     SetGameButtons(pkButtons);
     ShowButtons(kMenuButton, kHelpButton);
+    // The later sets leave these three as they are, so Options stays locked until the next hand.
+    LockOptionsInTournament();
     OfferButtons({PokerButton::Ante, PokerButton::AnteChange});
 }
 

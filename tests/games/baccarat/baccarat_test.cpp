@@ -6,6 +6,7 @@
 #include "games/baccarat/layout.h"
 #include "games/baccarat/options.h"
 #include "tests/games/cardtable/table_fixture.h"
+#include "tests/support/options_in_tournament.h"
 #include "tests/support/picture.h"
 #include "tests/support/table_home.h"
 
@@ -289,6 +290,18 @@ TEST_F(Baccarat, OptionsChangeTheShoeAndTheLimits) {
     EXPECT_EQ(gNumberOfDecks, 8);
     EXPECT_EQ(gMinimumBet, 5);
     EXPECT_EQ(gMaximumBet, 5000);
+}
+
+// A tournament is played at the house's settings: the button comes down and up, and that is all.
+TEST_F(Baccarat, InATournamentOptionsOnlyAnimates) {
+    Seat(1000, {}, Tournament::Grand);
+    PickUp({kFive});
+    ClickOptionsInTournament(script, true, "betting, with a chip in hand");
+    Bet({kFive}, AreaOf(Spot::Player));
+    PlayHand(kPlayerWins);
+    ClickOptionsInTournament(script, true, "at Continue");
+    EXPECT_EQ(Play(), Ending::OutOfSteps);
+    EXPECT_EQ(Saved().bank, 1005);
 }
 
 // A second opinion on a finished hand, in cents.

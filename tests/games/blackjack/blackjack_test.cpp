@@ -9,6 +9,7 @@
 #include "games/blackjack/layout.h"
 #include "games/blackjack/options.h"
 #include "tests/games/cardtable/table_fixture.h"
+#include "tests/support/options_in_tournament.h"
 #include "tests/support/picture.h"
 #include "tests/support/table_home.h"
 
@@ -145,6 +146,24 @@ TEST_F(Blackjack, OptionsChangeThePayoffTheShoeAndTheLimits) {
     EXPECT_EQ(gNumberOfDecks, 2);
     EXPECT_EQ(gMinimumBet, 50);
     EXPECT_EQ(gMaximumBet, 500);
+}
+
+// A tournament is played at the house's settings. The button shows throughout, but is only heard
+// once the bets are made, and then does nothing more.
+TEST_F(Blackjack, InATournamentOptionsShowsAndOnlyAnimatesAfterTheBets) {
+    Seat(1000, {}, Tournament::Grand);
+    StackShoe("T7 9A");
+    PickUp({kFive});
+    ClickOptionsInTournament(script, false, "betting, with a chip in hand");
+    script.RightClick(BettingRegion[0].area);
+    Press(kDoneButton);
+    ClickOptionsInTournament(script, true, "insurance");
+    Press(kNo);
+    ClickOptionsInTournament(script, true, "play");
+    Press(kStand);
+    ClickOptionsInTournament(script, true, "at Continue");
+    EXPECT_EQ(Play(), Ending::OutOfSteps);
+    EXPECT_EQ(Saved().bank, 1005);
 }
 
 TEST_F(Blackjack, InsuranceOnAHugeBetIsPaidInFull) {

@@ -7,6 +7,7 @@
 #include "tests/games/craps/house_card.h"
 #include "tests/games/craps/open_table.h"
 #include "tests/support/headless_program.h"
+#include "tests/support/options_in_tournament.h"
 
 namespace tarrowyn::craps {
 namespace {
@@ -103,6 +104,13 @@ TEST_F(CrapsGame, ATournamentCountsDecisionsOfThePassLineAndOffersNoOptions) {
     EXPECT_THAT(decisions, testing::AllOf(testing::Gt(0), testing::Lt(12)));
     EXPECT_EQ(test::SavedPlayer(home, "Ann.WYR").tourGames[5], decisions);
     EXPECT_THAT(script.Modes(), testing::Not(testing::Contains("320x200")));
+}
+
+TEST_F(CrapsGame, InATournamentTheOptionsButtonShowsButIsDeaf) {
+    Open({Person("Ann")}, Tournament::Grand);
+    test::ClickOptionsInTournament(script, false, "betting");
+    ClickButton(script, kDoneButton);
+    EXPECT_EQ(script.Run(PlayRound), test::Ending::Returned);
 }
 
 TEST_F(CrapsGame, APersonPlaysOnWhileABetStandsAndTheGameEndsWhenNobodyCan) {

@@ -14,6 +14,7 @@
 #include "games/poker/showdown.h"
 #include "tests/games/poker/cards.h"
 #include "tests/games/poker/poker_table.h"
+#include "tests/support/options_in_tournament.h"
 
 namespace tarrowyn::poker {
 namespace {
@@ -346,6 +347,28 @@ TEST_F(PokerHand, AComputerPlaysTheBoardWithItsOwnCards) {
         HandlePKResults(kCommunity);
     });
     EXPECT_THAT(Speech(), ElementsAre("play2has", "flush", "kinghi"));
+}
+
+// A tournament is played at the house's settings: each set of buttons leaves Options showing but
+// deaf, up to and with Continue.
+TEST_F(PokerHand, InATournamentOptionsShowsButIsDeafInEverySet) {
+    StackDeck({"2d 3c 5h 7s 9d", "Ad Ac Ah As Kd"});
+    test::ClickOptionsInTournament(script, false, "ante");
+    PressTimes(Ante, 2);
+    test::ClickOptionsInTournament(script, false, "bet or check");
+    Press(Bet);
+    test::ClickOptionsInTournament(script, false, "placing a bet");
+    DropChips(0, {kFive});
+    Press(Done);
+    test::ClickOptionsInTournament(script, false, "call or raise");
+    Press(Call);
+    test::ClickOptionsInTournament(script, false, "discard");
+    PressTimes(Done, 2);
+    PressTimes(Check, 2);
+    test::ClickOptionsInTournament(script, false, "at Continue");
+    Press(Continue);
+    PlayOne(kDraw5, annAndBob, Tournament::Grand);
+    EXPECT_EQ(player[1].bank, 1006);
 }
 
 TEST_F(PokerHand, ABetOfHundredsOfChipsIsPaidInFull) {

@@ -1,6 +1,4 @@
 // Bets, wins and cash-outs: where the money goes.
-#include "common/display/sprites.h"
-#include "common/display/table_sprites.h"
 #include "common/framework/seats.h"
 #include "common/framework/table_layout.h"
 #include "games/slots/cabinet.h"
@@ -9,6 +7,7 @@
 #include "games/slots/reels.h"
 #include "platform/clock.h"
 #include "tests/games/slots/machine_fixture.h"
+#include "tests/support/options_in_tournament.h"
 
 namespace tarrowyn::slots {
 namespace {
@@ -210,16 +209,27 @@ TEST_F(MachineTest, LastTournamentPlayCashesOutAndRenewsAWonPot) {
     EXPECT_GE(StoredPot(), 4000);
 }
 
-TEST_F(MachineTest, InATournamentTheOptionsButtonLooksOff) {
+TEST_F(MachineTest, InATournamentTheOptionsButtonShowsButIsDeaf) {
     test::SeatPlayers(home_, {test::Person("Ann", kBank)}, Tournament::Slots);
-    const RECT options = ButtonArea(kOptionsButton);
-    script_.Then([&] {
-        const Bytes shown = PixelsOf(options);
-        DrawObject(options.TopLeft(), kMachineButtons[kOptionsButton - 1].picture, buttonbuf);
-        EXPECT_NE(shown, PixelsOf(options));
-    });
+    test::ClickOptionsInTournament(script_, false, "at the machine");
     script_.Key("Alt-Q");
     Run(kWyrnsHoard);
+}
+
+// The button is seen to come up before it is heard to.
+TEST_F(MachineTest, AReleasedButtonIsUpWhenItsSoundStarts) {
+    const RECT help = ButtonArea(kHelpButton);
+    Bytes up;
+    Bytes whenHeard;
+    script_.WhenHeard([&](const std::string& sound) {
+        if (sound == "buttnup") whenHeard = PixelsOf(help);
+    });
+    script_.Then([&] { up = PixelsOf(help); });
+    script_.Click(help);
+    script_.Key("Alt-Q");
+    Run(kWyrnsHoard);
+    ASSERT_FALSE(whenHeard.empty());
+    EXPECT_EQ(whenHeard, up);
 }
 
 TEST_F(MachineTest, TournamentQuotaEmptiesTheMeter) {
