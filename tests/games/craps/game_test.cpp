@@ -3,6 +3,7 @@
 #include <random>
 
 #include "common/display/data_file.h"
+#include "common/display/screen.h"
 #include "common/display/table_sprites.h"
 #include "tests/games/craps/house_card.h"
 #include "tests/games/craps/open_table.h"
@@ -17,6 +18,15 @@ using CrapsGame = OpenTableTest;
 
 Money Earnings(const PlayerStuff& record) {
     return record.gameEarnings[GameNumber(GameId::Craps)];
+}
+
+// A column through the middle of a seat's pile, as high as the highest pile.
+std::vector<Color> PixelsOfPile(int who, int region) {
+    std::vector<Color> column;
+    for (int y = -kPileChipSize.height; y < kPileChipSize.height; ++y) {
+        column.push_back(getapixel(PileSpot(who, region) + Point{kPileChipSize.width / 2, y}));
+    }
+    return column;
 }
 
 Money Wealth(int who) {
@@ -121,6 +131,35 @@ TEST_F(CrapsGame, APersonPlaysOnWhileABetStandsAndTheGameEndsWhenNobodyCan) {
     EXPECT_EQ(script.ExitStatus(), 0);
     EXPECT_EQ(Wealth(0), 0);
     EXPECT_EQ(Earnings(test::SavedPlayer(home, "Ann.DAT")), -1);
+}
+
+TEST_F(CrapsGame, APersonDroppedWhileAPointIsOnIsNotCountedForTheTournament) {
+    Open({Person("Ann", 0)}, Tournament::Grand);
+    passPoint = 6;
+    EXPECT_EQ(script.Run(PlayRound), test::Ending::Exited);
+    EXPECT_EQ(script.ExitStatus(), 0);
+    EXPECT_EQ(test::SavedPlayer(home, "Ann.WYR").tourGames[5], 0);
+}
+
+TEST_F(CrapsGame, TheBetsOfASeatThatHasLeftStayOnTheFeltUnsettled) {
+    Open({Person("Ann"), Person("Bob")});
+    const std::array regions{kField, kAnySeven, kHornBets, NumberRegion(8, NumberBet::Place)};
+    std::vector<std::vector<Color>> piles;
+    for (const int region : regions) {
+        SetPile(1, region, {.wager = 5, .chipAmount = 1, .denom = {Five}});
+        piles.push_back(PixelsOfPile(1, region));
+    }
+    const Bets bets = BetsOf(1);
+    player[1].ok = false;
+    for (int roll = 0; roll < 3; ++roll) {
+        ClickButton(script, kDoneButton);
+        ASSERT_EQ(script.Run(PlayRound), test::Ending::Returned);
+    }
+    EXPECT_EQ(BetsOf(1), bets);
+    EXPECT_EQ(player[1].bank, 1000);
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        EXPECT_EQ(PixelsOfPile(1, regions[i]), piles[i]) << kCrapsLocs[regions[i]].name;
+    }
 }
 
 TEST(CrapsProgram, StakesLeftOnTheFeltCountAsLost) {
