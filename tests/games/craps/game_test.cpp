@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <random>
 
 #include "common/display/data_file.h"
@@ -7,6 +8,7 @@
 #include "common/display/table_sprites.h"
 #include "tests/games/craps/house_card.h"
 #include "tests/games/craps/open_table.h"
+#include "tests/support/child_process.h"
 #include "tests/support/headless_program.h"
 
 namespace tarrowyn::craps {
@@ -174,6 +176,54 @@ TEST(CrapsProgram, StakesLeftOnTheFeltCountAsLost) {
     const PlayerStuff saved = test::SavedPlayer(home, "Ann.DAT");
     EXPECT_EQ(saved.bank, 470);
     EXPECT_EQ(Earnings(saved), -30);
+}
+
+// The program as installed, but with one data file missing.
+class InstallWithout {
+public:
+    InstallWithout(const std::string& program, const std::string& folder, const std::string& file)
+        : program_(std::filesystem::path(root_.Path()) / "headless" / program) {
+        namespace fs = std::filesystem;
+        const fs::path data = test::BuildPath("share/tarrowyn");
+        const fs::path copy = fs::path(root_.Path()) / "share/tarrowyn";
+        fs::create_directories(copy / folder);
+        for (const auto& entry : fs::directory_iterator(data)) {
+            if (entry.path().filename() != folder) {
+                fs::create_directory_symlink(entry.path(), copy / entry.path().filename());
+            }
+        }
+        for (const auto& entry : fs::directory_iterator(data / folder)) {
+            if (entry.path().filename() != file) {
+                fs::create_symlink(entry.path(), copy / folder / entry.path().filename());
+            }
+        }
+        fs::create_directories(program_.parent_path());
+        fs::copy_file(test::BuildPath("headless/" + program), program_);
+    }
+
+    const std::filesystem::path& Program() const { return program_; }
+
+private:
+    test::TemporaryFolder root_;
+    std::filesystem::path program_;
+};
+
+TEST(CrapsProgram, WithoutItsSheetTheOptionsScreenEndsTheProgramOnceItIsShown) {
+    const test::TemporaryHome home;
+    test::SeatPlayers(home, {Person("Ann")});
+    const InstallWithout install("craps", "spr", "options.img");
+    test::ChildProcess craps({install.Program()},
+                             {{"TARROWYN_HOME", home.Path()}, {"TARROWYN_TICKS", "7"}});
+    const Point options = crButtons[kOptionsButton - 1].area.Centre();
+    craps.Write("move " + std::to_string(options.x) + ' ' + std::to_string(options.y) +
+                "\npress left\nrelease left\n");
+    craps.CloseInput();
+    const std::string output = craps.ReadAll();
+    EXPECT_EQ(craps.Wait(), 255);
+    const std::size_t dialog = output.find("mode 320x200");
+    const std::size_t error = output.find("File <spr\\options.img>Not Found Error!");
+    ASSERT_NE(error, std::string::npos) << output;
+    EXPECT_LT(dialog, error) << output;
 }
 
 }  // namespace
