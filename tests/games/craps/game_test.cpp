@@ -22,13 +22,14 @@ Money Earnings(const PlayerStuff& record) {
     return record.gameEarnings[GameNumber(GameId::Craps)];
 }
 
-// A column through the middle of a seat's pile, as high as the highest pile.
-std::vector<Color> PixelsOfPile(int who, int region) {
-    std::vector<Color> column;
-    for (int y = -kPileChipSize.height; y < kPileChipSize.height; ++y) {
-        column.push_back(getapixel(PileSpot(who, region) + Point{kPileChipSize.width / 2, y}));
+// What is shown where a seat's pile of so many chips stands.
+std::vector<Color> PixelsOfPile(int who, int region, int chips) {
+    std::vector<Color> pixels;
+    const RECT area = PileArea(who, region, chips);
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) pixels.push_back(getapixel({x, y}));
     }
-    return column;
+    return pixels;
 }
 
 Money Wealth(int who) {
@@ -149,7 +150,7 @@ TEST_F(CrapsGame, TheBetsOfASeatThatHasLeftStayOnTheFeltUnsettled) {
     std::vector<std::vector<Color>> piles;
     for (const int region : regions) {
         SetPile(1, region, {.wager = 5, .chipAmount = 1, .denom = {Five}});
-        piles.push_back(PixelsOfPile(1, region));
+        piles.push_back(PixelsOfPile(1, region, 1));
     }
     const Bets bets = BetsOf(1);
     player[1].ok = false;
@@ -160,7 +161,7 @@ TEST_F(CrapsGame, TheBetsOfASeatThatHasLeftStayOnTheFeltUnsettled) {
     EXPECT_EQ(BetsOf(1), bets);
     EXPECT_EQ(player[1].bank, 1000);
     for (std::size_t i = 0; i < regions.size(); ++i) {
-        EXPECT_EQ(PixelsOfPile(1, regions[i]), piles[i]) << kCrapsLocs[regions[i]].name;
+        EXPECT_EQ(PixelsOfPile(1, regions[i], 1), piles[i]) << kCrapsLocs[regions[i]].name;
     }
 }
 
