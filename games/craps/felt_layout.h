@@ -6,6 +6,7 @@
 
 #include "common/framework/player_record.h"
 #include "common/framework/table_layout.h"
+#include "games/craps/bet_rules.h"
 #include "games/craps/regions.h"
 
 namespace tarrowyn::craps {
@@ -56,9 +57,14 @@ constexpr RECT PileGround(int region) {
     constexpr int kCornerClearance = 4;
     RECT box = PrintedBox(region);
     if (box.Width() > 2 * (kPileSpacing + kMargin)) {
+        // A shallow box keeps its margin only where that costs no chip of a column.
+        int tallest = 1;
+        while (tallest < kMaxPileImages && PileHeight(tallest + 1) <= box.Height()) ++tallest;
         const int ends = box.Width() > kLongBox ? kCornerClearance : kMargin;
-        const int vertical = std::clamp((box.Height() - PileHeight(1)) / 2, 0, kMargin);
+        const int vertical = std::clamp((box.Height() - PileHeight(tallest)) / 2, 0, kMargin);
         box = {box.left + ends, box.top + vertical, box.right - ends, box.bottom - vertical};
+    } else if (box.Width() >= 2 * kPileSpacing) {
+        box = {box.left + 1, box.top, box.right - 1, box.bottom};
     }
     if (IsNumberBet(region, NumberBet::Lay)) {
         box.top += kCornerClearance;

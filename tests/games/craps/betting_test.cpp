@@ -213,6 +213,7 @@ TEST_F(CrapsBetting, AHandReleasedOverAnotherRegionMustBeAimedAfresh) {
     };
     const auto wakeUp = [&] { script.Key("x"); };
     Open({Person("Ann", 100)});
+    passPoint = kNoPoint;
     PickUp(script, {One});
     script.Then([&] {
         rightButton(EventType::RightPress, kField);
