@@ -73,10 +73,10 @@ constexpr RECT PileGround(int region) {
     return box;
 }
 
-// A long box gives each seat a lane of its own, two at each end so that the lettering stays clear;
-// seat 0 is at the front and on the right, like its rack. A small box is shared: by two columns
-// when it is wide enough, each with a pile at the front and one behind; or else by all four piles,
-// one behind the other.
+// A long box gives each seat a lane of its own, filled from the ends inwards, so that small piles
+// leave the lettering clear; seat 0 is at the front and on the right, like its rack. A small box is
+// shared: by two columns when it is wide enough, each with a pile at the front and one behind; or
+// else by all four piles, one behind the other.
 struct PileLane {
     RECT area;
     bool fromRight = false;
