@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/display/input_queue.h"
 #include "common/framework/messages.h"
 #include "common/framework/seats.h"
 #include "common/framework/table_buttons.h"
@@ -19,8 +18,6 @@ void SetupAnteButtons() {
 }
 
 void OfferButtons(std::initializer_list<PokerButton> buttons) {
-    // A click meant for the buttons that were here before must not call or fold unseen.
-    FlushMouse();
     DisableButtons(static_cast<int>(PokerButton::Ante), static_cast<int>(PokerButton::Continue));
     for (const PokerButton button : buttons) {
         ShowButtons(static_cast<int>(button), static_cast<int>(button));

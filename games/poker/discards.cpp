@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/display/input_queue.h"
 #include "common/display/phase.h"
 #include "common/display/sound.h"
 #include "common/framework/messages.h"
@@ -35,6 +36,7 @@ void DoDiscard(const Variant& variant, int who) {
     MoveCardsToHand(variant, who);
     ShowTheCards(who);
     DisplayPrompt(kSelectDiscards);
+    FlushMouse();
 
     HandleDiscard(who, AwaitDiscards(variant, who));
     gMode = Mode::Idle;
@@ -62,7 +64,7 @@ void HandleDiscards(const Variant& variant) {
         IntroduceSeat(who);
         if (player[who].human) {
             DoDiscard(variant, who);
-        } else if (!AwaitHand(who) && player[who].ok) {
+        } else if (!AwaitHand(variant, who) && player[who].ok) {
             DoComputerDiscard(variant, who);
         }
     }
@@ -71,7 +73,7 @@ void HandleDiscards(const Variant& variant) {
 void DropTwoCards(const Variant& variant, int who) {
     if (player[who].human) {
         DoDiscard(variant, who);
-    } else if (!AwaitHand(who)) {
+    } else if (!AwaitHand(variant, who)) {
         MoveCardsToHand(variant, who);
         HandleDiscard(who, FindBestGrade(CardsOf(who)));
     }

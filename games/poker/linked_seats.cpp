@@ -8,6 +8,7 @@
 #include "common/link/link.h"
 #include "games/poker/console.h"
 #include "games/poker/deal.h"
+#include "games/poker/hands.h"
 #include "games/poker/pot.h"
 #include "games/poker/prompts.h"
 
@@ -50,7 +51,7 @@ void AnnounceTurn(int who, Money wagerBefore) {
         return;
     }
     const std::string_view stays = wagerBefore == 0 ? kWillCheck : kWillCall;
-    DisplayPokerWillMessage(who, player[who].ok ? stays : kWillFold);
+    DisplayPokerWillMessage(who, player[who].ok ? stays : kFoldedElsewhere);
     mydelay(kGlanceMs);
 }
 
@@ -86,12 +87,13 @@ bool AwaitTurn(int who) {
     return true;
 }
 
-bool AwaitHand(int who) {
+bool AwaitHand(const Variant& variant, int who) {
     const std::optional<PlayerStuff> record = AwaitSeat(who, kHandCards);
     if (!record) return false;
     player[who].cards = record->cards;
     player[who].nrcards = kHandCards;
     NoteCardsDealt(who);
+    HideTheCards(variant, who);
     return true;
 }
 

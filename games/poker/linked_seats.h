@@ -2,6 +2,8 @@
 // more is left as it was, for the computer to play.
 #pragma once
 
+#include "games/poker/variants.h"
+
 namespace tarrowyn::poker {
 
 // After a person's betting turn. After the ante or the discards the record alone is shared.
@@ -11,7 +13,7 @@ void ShareTurn(int who);
 void AwaitAnte(int who);
 // These are false unless the seat is played at another station and has been heard from.
 bool AwaitTurn(int who);
-// The five cards that the seat has after its discards.
-bool AwaitHand(int who);
+// The five cards that the seat has after its discards, drawn with its hole cards down.
+bool AwaitHand(const Variant& variant, int who);
 
 }  // namespace tarrowyn::poker

@@ -5,7 +5,6 @@
 #include "common/display/memory_picture.h"
 #include "common/display/random.h"
 #include "common/display/table_sprites.h"
-#include "common/framework/messages.h"
 #include "common/framework/rack.h"
 #include "games/poker/layout.h"
 
@@ -49,7 +48,6 @@ void CallBet(int who, Money currentWager) {
     seat.wager = currentWager;
     seat.bank -= difference;
     AddMoney(betting.TotalWager, difference);
-    DisplayBank(who);
 }
 
 void SetBetChips(int who, Money amount) {
