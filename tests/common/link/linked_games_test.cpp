@@ -5,6 +5,7 @@
 #include <csignal>
 #include <deque>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -119,13 +120,26 @@ protected:
 
     bool IsPoker() const { return table.game.starts_with("stud") || table.game == "draw5"; }
 
-    // At craps it is worked out from the dice, and elsewhere it is what the rounds report.
-    Money BankAfter(const Rounds& rounds, int seat) const {
-        if (table.game != "craps") return NumbersAfter("banks", rounds.back()).at(seat);
+    // At craps it is worked out from the dice, and elsewhere it is what the rounds report. A
+    // blackjack round that the dealer's blackjack ends hides the banks, since a station does not
+    // learn who else had insured; the link's waits draw on the generator as the time falls out,
+    // so any round may be one.
+    std::optional<Money> BankAfter(const Rounds& rounds, int seat) const {
+        if (table.game != "craps") {
+            const std::vector<int> banks = NumbersAfter("banks", rounds.back());
+            if (banks.empty()) return std::nullopt;
+            return banks.at(seat);
+        }
         constexpr std::array<Money, 13> kFieldWins{0, 0, 10, 5, 5, -5, -5, -5, -5, 5, 5, 5, 10};
         Money bank = kFirstBank;
         for (const std::string& round : rounds) bank += kFieldWins[NumbersAfter("roll", round)[0]];
         return bank;
+    }
+
+    void ExpectSavedBank(const Station& station, const Rounds& rounds, int seat) const {
+        if (const std::optional<Money> bank = BankAfter(rounds, seat)) {
+            EXPECT_EQ(station.SavedBank(), *bank) << rounds.back();
+        }
     }
 
     void ExpectNoCardTwice(const Rounds& rounds) const {
@@ -155,7 +169,7 @@ TEST_P(LongGameTest, AllStationsSeeTheSameThirtyRoundsAndSaveTheirBanks) {
         // At craps the others may be waiting for the dice, and learn that the first has left.
         const int status = stations[k].program->Finish();
         EXPECT_TRUE(status == kQuit || (k > 0 && status == kLinkLost)) << status;
-        EXPECT_EQ(stations[k].SavedBank(), BankAfter(rounds, k));
+        ExpectSavedBank(stations[k], rounds, k);
         total += stations[k].SavedBank();
     }
     // Nothing but the odd dollars of a split pot leaves a poker table.
@@ -182,7 +196,7 @@ TEST_P(LeavingTest, TheOthersEndWithTheirStakesBackAndCanPlayAgain) {
         for (int k = 0; k < 2; ++k) {
             EXPECT_EQ(stations[k].program->AwaitExit(), kLinkLost);
             EXPECT_EQ(stations[k].AwaitRounds(kRounds), rounds);
-            EXPECT_EQ(stations[k].SavedBank(), BankAfter(rounds, k));
+            ExpectSavedBank(stations[k], rounds, k);
         }
     }
 }
@@ -246,7 +260,7 @@ TEST_P(KilledPeerTest, AStationPlaysOnWithItsOwnCardsAndDiceWhenTheLeaderDies) {
     const Rounds rounds = stations[1].AwaitRounds(kRounds);
     ExpectNoCardTwice(rounds);
     EXPECT_EQ(stations[1].program->Finish(), kQuit);
-    EXPECT_EQ(stations[1].SavedBank(), BankAfter(rounds, 1));
+    ExpectSavedBank(stations[1], rounds, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modem, KilledPeerTest, testing::ValuesIn(EveryGame(2, true)), kByTable);
