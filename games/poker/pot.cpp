@@ -8,6 +8,7 @@
 #include "common/framework/messages.h"
 #include "common/framework/rack.h"
 #include "games/poker/layout.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::poker {
 namespace {
@@ -20,6 +21,7 @@ int lastScatterLoc = 0;
 }  // namespace
 
 Betting betting;
+const platform::RunState atStart(lastScatterLoc, betting);
 
 void PInitChipLocations() {
     for (int who = 0; who < kSeats; ++who) {

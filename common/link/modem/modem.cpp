@@ -1,10 +1,13 @@
 #include "common/link/modem/modem.h"
 
+#include <memory>
+
 #include "common/display/clocks.h"
 #include "common/framework/messages.h"
 #include "common/link/escape.h"
 #include "common/link/modem/packets.h"
 #include "common/link/modem/serial_driver.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::link {
 namespace {
@@ -43,6 +46,11 @@ private:
 
 SerialLine line;
 PacketExchange packets(line);
+const platform::RunReset atStart([] {
+    line = {};
+    std::destroy_at(&packets);
+    std::construct_at(&packets, line);
+});
 
 }  // namespace
 
