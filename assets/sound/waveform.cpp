@@ -101,8 +101,8 @@ void Waveform::Limit(double ceiling) {
         gain[i] = std::min(gain[i], gain[i - 1] + (1 - gain[i - 1]) * recovery);
     }
     // Averaged over the look-ahead, the gain falls smoothly and stays at or below what each sample
-    // allows, since every gain in the average was already low enough for it.
-    // Before the first sample the window holds the first gain, which is low enough for all of it.
+    // allows, since every gain in the average was already low enough for it. Before the first
+    // sample the window holds the first gain, which is low enough for all that it covers.
     double sum = gain.empty() ? 0 : gain.front() * static_cast<double>(lookAhead);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         sum += gain[i] - gain[i >= lookAhead ? i - lookAhead : 0];

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 
 #include "common/display/sound_names.h"
@@ -80,19 +79,19 @@ double Loudness(Samples samples) {
 // must not flatten them, as clipping would.
 TEST_F(ShippedSound, EveryPhraseIsAsLoudAsTheOthersAndNoneIsClipped) {
     const std::set<std::string> effects{PhrasePath(Phrase::Bell), PhrasePath(Phrase::Buzzer)};
-    std::map<double, std::string> phrases;
+    std::vector<std::pair<double, std::string>> phrases;
     for (const std::string& path : Paths(PhrasePath, Speeches.size())) {
         if (effects.contains(path)) continue;
         const platform::Wave wave = platform::LoadWave(path).value();
         const Samples samples = wave.samples;
-        phrases.emplace(Loudness(samples), path);
+        phrases.emplace_back(Loudness(samples), path);
         const auto flat = std::ranges::adjacent_find(samples, [](int sample, int next) {
             return sample == next && std::abs(sample) > 0.7 * 32768;
         });
         EXPECT_TRUE(flat == samples.end()) << path << " is flat at " << flat - samples.begin();
     }
     ASSERT_GT(phrases.size(), 100);
-    const auto& [quietest, loudest] = std::pair(*phrases.begin(), *phrases.rbegin());
+    const auto [quietest, loudest] = std::ranges::minmax(phrases);
     EXPECT_LT(loudest.first - quietest.first, 1.0)
         << quietest.second << " is " << quietest.first << " dB, " << loudest.second << " is "
         << loudest.first << " dB";
