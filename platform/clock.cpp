@@ -5,6 +5,7 @@
 
 #include "platform/devices.h"
 #include "platform/host.h"
+#include "platform/run_state.h"
 #include "platform/signals.h"
 
 namespace tarrowyn::platform {
@@ -22,6 +23,8 @@ bool closeRequested = false;
 // The length of the waits that were skipped while closing.
 Duration skipped{0};
 Duration nextPresentation{0};
+const RunState atStart(tickHandler, tickCounting, devicePolls, ticksDelivered, closeRequested,
+                       skipped, nextPresentation);
 
 Duration NextTick() {
     return kTick * (ticksDelivered + 1);

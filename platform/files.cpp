@@ -14,6 +14,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/paths.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::platform {
 namespace {
@@ -28,6 +29,7 @@ constexpr std::string_view kDraftPrefix = ".draft-";
 
 std::string lastError;
 bool homeSwept = false;
+const RunState atStart(lastError, homeSwept);
 
 bool Fail(std::string_view path, std::string_view reason) {
     lastError = std::string(path) + ": " + std::string(reason);

@@ -5,6 +5,7 @@
 
 #include "platform/devices.h"
 #include "platform/key_table.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::platform {
 namespace {
@@ -14,6 +15,7 @@ constexpr std::size_t kBufferLength = 64;
 std::deque<KeyStroke> buffer;
 // Without this, a loop that leaves the keyboard alone would spin on a key that it never takes.
 bool frontIsNew = false;
+const RunState atStart(buffer, frontIsNew);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/devices.h"
+#include "platform/run_state.h"
 #include "platform/video.h"
 
 namespace tarrowyn::platform {
@@ -16,6 +17,7 @@ MouseHandler mouseHandler = nullptr;
 bool handlerIsNew = false;
 std::optional<host::PointerMoved> desktopPointer;
 unsigned buttonsDown = 0;
+const RunState atStart(mouseHandler, handlerIsNew, desktopPointer, buttonsDown);
 
 void Report(unsigned conditions) {
     if (mouseHandler != nullptr) mouseHandler(conditions, buttonsDown);

@@ -5,12 +5,18 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/run_state.h"
+
 namespace tarrowyn::platform {
 namespace {
 
 // Atomic, because the handler may run on a thread of the sound system.
 std::atomic<bool> signalled{false};
 std::atomic<int> heir{0};
+const RunReset atStart([] {
+    signalled = false;
+    heir = 0;
+});
 
 void NoteQuitSignal(int signal) {
     signalled = true;

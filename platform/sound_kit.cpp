@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/host.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::platform {
 namespace {
@@ -12,6 +13,7 @@ bool audioOpen = false;
 bool loopMode = false;
 // Going by the clock, a wait for a sound ends even if the audio device has stalled.
 Duration soundEnd{0};
+const RunState atStart(audioOpen, loopMode, soundEnd);
 
 }  // namespace
 

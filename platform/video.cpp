@@ -8,6 +8,7 @@
 #include "platform/devices.h"
 #include "platform/frame.h"
 #include "platform/host.h"
+#include "platform/run_state.h"
 #include "platform/signals.h"
 
 namespace tarrowyn::platform {
@@ -22,6 +23,7 @@ std::array<std::uint8_t, kTableScreen.width * kTableMemoryRows> memory{};
 std::array<DacColor, kPaletteEntries> palette{};
 std::optional<PointerOverlay> pointer;
 bool changed = false;
+const RunState atStart(videoMode, memory, palette, pointer, changed);
 
 int MemoryRows() {
     return videoMode == VideoMode::Table ? kTableMemoryRows : kDialogScreen.height;

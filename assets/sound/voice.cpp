@@ -47,13 +47,27 @@ Waveform Synthesize(Voice voice, const std::string& words) {
     return {{samples.begin(), samples.end()}, wave->sample_rate};
 }
 
+// Every phrase at the same loudness, its peaks held down by the limiter rather than by turning the
+// whole phrase down; the limiter takes a little of the loudness, which the next round gives back.
+void Level(Waveform& speech) {
+    constexpr int kRounds = 6;
+    const Waveform spoken = speech;
+    double gain = kLoudness / spoken.RootMeanSquare();
+    for (int round = 0; round < kRounds; ++round) {
+        speech = spoken;
+        speech.Amplify(gain);
+        speech.Limit(kHighestPeak);
+        gain *= kLoudness / speech.RootMeanSquare();
+    }
+}
+
 }  // namespace
 
 Waveform Say(Voice voice, const std::string& words) {
     Waveform speech = Synthesize(voice, words);
     speech.Trim(speech.Peak() * kSilence, kMarginSeconds);
     speech.Fade(kMarginSeconds / 2, kMarginSeconds / 2);
-    speech.Amplify(std::min(kLoudness / speech.RootMeanSquare(), kHighestPeak / speech.Peak()));
+    Level(speech);
     return speech;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
@@ -69,6 +70,43 @@ void Waveform::Fade(double rise, double fall) {
         const double left = static_cast<double>(samples.size() - 1 - i) / rate;
         if (elapsed < rise) samples[i] *= elapsed / rise;
         if (left < fall) samples[i] *= left / fall;
+    }
+}
+
+void Waveform::Limit(double ceiling) {
+    // Shorter than a cycle of the lowest voice, so a peak is turned down and not a syllable; the
+    // gain falls over the look-ahead and comes back over the release, which no ear takes for a
+    // crackle.
+    constexpr double kLookAheadSeconds = 0.004;
+    constexpr double kReleaseSeconds = 0.04;
+    const std::size_t lookAhead = std::max<std::size_t>(SamplesIn(kLookAheadSeconds), 1);
+    const double recovery = 1 - std::exp(-1 / (kReleaseSeconds * rate));
+
+    // The gain that each sample allows, and the least of it over the samples just ahead.
+    std::vector<double> allowed(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double size = std::abs(samples[i]);
+        allowed[i] = size > ceiling ? ceiling / size : 1.0;
+    }
+    std::vector<double> gain(samples.size());
+    std::deque<std::size_t> lowest;  // of the window: indexes whose allowance rises from the front
+    for (std::size_t i = samples.size(); i-- > 0;) {
+        while (!lowest.empty() && allowed[lowest.back()] >= allowed[i]) lowest.pop_back();
+        lowest.push_back(i);
+        if (lowest.front() > i + lookAhead) lowest.pop_front();
+        gain[i] = allowed[lowest.front()];
+    }
+    // It falls at once, already ahead of the peak, and recovers slowly.
+    for (std::size_t i = 1; i < gain.size(); ++i) {
+        gain[i] = std::min(gain[i], gain[i - 1] + (1 - gain[i - 1]) * recovery);
+    }
+    // Averaged over the look-ahead, the gain falls smoothly and stays at or below what each sample
+    // allows, since every gain in the average was already low enough for it. Before the first
+    // sample the window holds the first gain, which is low enough for all that it covers.
+    double sum = gain.empty() ? 0 : gain.front() * static_cast<double>(lookAhead);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        sum += gain[i] - gain[i >= lookAhead ? i - lookAhead : 0];
+        samples[i] *= sum / static_cast<double>(lookAhead);
     }
 }
 

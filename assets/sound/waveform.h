@@ -26,6 +26,9 @@ struct Waveform {
     void Trim(double threshold, double margin);
     // Ramps keep a cut from clicking.
     void Fade(double rise, double fall);
+    // Turns the sound down smoothly around each sample that would pass `ceiling`, and leaves the
+    // rest alone, so that a few peaks do not decide the loudness of the whole.
+    void Limit(double ceiling);
 };
 
 // 16-bit PCM. Throws if a sample would clip.

@@ -1,5 +1,7 @@
 #include "common/display/clocks.h"
 
+#include "platform/run_state.h"
+
 namespace tarrowyn {
 namespace {
 
@@ -20,6 +22,7 @@ bool Counting() {
 int aclok = 0;
 int bclok = 0;
 int cclok = 0;
+const platform::RunState atStart(calibrated, aclok, bclok, cclok);
 
 void SetInterrupts() {
     platform::SetTickHandler(CountDown, Counting);

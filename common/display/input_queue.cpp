@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "platform/run_state.h"
+
 namespace tarrowyn {
 namespace {
 
@@ -12,6 +14,7 @@ std::deque<MouseEvents> mouseActions;
 }  // namespace
 
 MouseEvents Mevent;
+const platform::RunState atStart(mouseActions, Mevent);
 
 void QueueEvent(const MouseEvents& event) {
     if (mouseActions.size() >= kQueueRoom) return;

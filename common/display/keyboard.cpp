@@ -6,6 +6,7 @@
 
 #include "common/display/input_queue.h"
 #include "platform/keyboard.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn {
 namespace {
@@ -51,6 +52,7 @@ constexpr std::array<std::uint8_t, 256> CHAREQ = [] {
 }();
 
 bool ctrlBreakIgnored = false;
+const platform::RunState atStart(ctrlBreakIgnored);
 
 int KeyCode(const platform::KeyStroke& stroke) {
     if (stroke.character != 0) return stroke.character;

@@ -9,6 +9,7 @@
 #include "common/display/pcx.h"
 #include "common/display/scn.h"
 #include "common/display/screen.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn {
 namespace {
@@ -18,6 +19,7 @@ using Row = std::array<Color, kScreenWidth>;
 // Decoded once at loading, so that repainting is a plain copy.
 std::vector<Row> pictureRows;
 std::optional<Palette> picturePalette;
+const platform::RunState atStart(pictureRows, picturePalette);
 
 RECT PictureBounds() {
     return {0, 0, kScreenWidth, static_cast<int>(pictureRows.size())};

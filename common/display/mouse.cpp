@@ -7,6 +7,7 @@
 #include "common/display/phase.h"
 #include "common/display/screen.h"
 #include "platform/mouse.h"
+#include "platform/run_state.h"
 #include "platform/video.h"
 
 namespace tarrowyn {
@@ -28,6 +29,7 @@ struct MousePut {
 };
 
 MousePut mouse;
+const platform::RunState atStart(mouse);
 
 bool OnDialog() {
     return platform::CurrentVideoMode() == platform::VideoMode::Dialog;

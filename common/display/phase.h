@@ -1,6 +1,8 @@
 // What the program is doing, as far as the pointer and the table's handlers need to know.
 #pragma once
 
+#include "platform/run_state.h"
+
 namespace tarrowyn {
 
 enum class Mode {
@@ -13,5 +15,6 @@ enum class Mode {
 };
 
 inline Mode gMode = Mode::Idle;
+inline const platform::RunState modeAtStart(gMode);
 
 }  // namespace tarrowyn

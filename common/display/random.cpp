@@ -2,12 +2,15 @@
 
 #include <random>
 
+#include "platform/run_state.h"
+
 namespace tarrowyn {
 namespace {
 
 constexpr int kValueBits = 15;
 
 std::mt19937 generator;
+const platform::RunState atStart(generator);
 
 int NextValue() {
     return static_cast<int>(generator() >> (std::mt19937::word_size - kValueBits));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/run_state.h"
+
 namespace tarrowyn {
 namespace {
 
@@ -27,6 +29,7 @@ std::span<Pixel> Columns(std::span<Pixel> row, int left, int right) {
 }  // namespace
 
 Palette vgapalette{};
+const platform::RunState atStart(vgapalette);
 
 void Set640x480Mode() {
     platform::SetVideoMode(platform::VideoMode::Table);

@@ -2,6 +2,7 @@
 
 #include "common/display/random.h"
 #include "platform/files.h"
+#include "platform/run_state.h"
 #include "platform/sound_kit.h"
 
 namespace tarrowyn {
@@ -29,6 +30,7 @@ std::optional<Bytes> LoadFullMidi(const std::string& path) {
 GameOptions gameOptions;
 bool gTableSoundOn = false;
 bool debug = false;
+const platform::RunState atStart(CardPresent, pieceLoaded, gameOptions, gTableSoundOn, debug);
 
 void WorxInitialize() {
     CardPresent = platform::StartWorx();

@@ -1,6 +1,7 @@
 #include "common/display/table_sprites.h"
 
 #include "common/display/cards.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn {
 namespace {
@@ -14,6 +15,7 @@ constexpr int kGameSheet = 5;
 std::array<SpriteSheet, 6> cardbuf;
 SpriteSheet chipbuf;
 SpriteSheet buttonbuf;
+const platform::RunState atStart(cardbuf, chipbuf, buttonbuf);
 
 void DrawCard(Point at, int card) {
     if (card == kNoCard) card = kCardBack;

@@ -1,5 +1,7 @@
 #include "common/display/text.h"
 
+#include "platform/run_state.h"
+
 namespace tarrowyn {
 namespace {
 
@@ -24,6 +26,7 @@ void DrawChar(Point at, char whichchar, Color color, Font font) {
 }  // namespace
 
 std::array<SpriteSheet, kFonts> fontbuf;
+const platform::RunState atStart(fontWidths, fontbuf);
 
 void GetFontWidths() {
     for (int font = 0; font < kFonts; ++font) {

@@ -9,6 +9,7 @@
 #include "common/framework/seats.h"
 #include "common/framework/upcalls.h"
 #include "platform/files.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn {
 namespace {
@@ -17,6 +18,7 @@ constexpr std::string_view kRegisterPath = "c:\\wyrn\\register.dta";
 
 // Each bank as the books last saw it.
 std::array<std::optional<Money>, kSeats> holdBank;
+const platform::RunState atStart(holdBank);
 
 // The final file takes the running file's place, but only once it is safely written.
 void SavePlayerTournamentInfo(const PlayerStuff& record) {

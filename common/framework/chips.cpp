@@ -10,6 +10,7 @@
 #include "common/framework/game_contract.h"
 #include "common/framework/messages.h"
 #include "common/framework/seats.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn {
 namespace {
@@ -42,6 +43,7 @@ void DrawStacks(int who, int first, int count) {
 }  // namespace
 
 Money gWagerAmount = 0;
+const platform::RunState atStart(gDenomOfChipsHeld, gWagerAmount);
 
 const std::vector<int>& ChipsHeld() {
     return gDenomOfChipsHeld;

@@ -18,6 +18,7 @@
 #include "common/framework/money.h"
 #include "common/framework/program_files.h"
 #include "common/framework/table_layout.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn {
 
@@ -50,5 +51,6 @@ extern const GameModule gameModule;
 // The table's limits, which the game sets and its options screen changes.
 inline Money gMinimumBet = 0;
 inline Money gMaximumBet = 0;
+inline const platform::RunState limitsAtStart(gMinimumBet, gMaximumBet);
 
 }  // namespace tarrowyn

@@ -6,11 +6,13 @@
 #include "common/display/screen.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn {
 namespace {
 
 Palette holdpalette;
+const platform::RunState atStart(holdpalette);
 
 }  // namespace
 

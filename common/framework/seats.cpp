@@ -1,12 +1,14 @@
 #include "common/framework/seats.h"
 
 #include "common/framework/player_file.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn {
 
 std::array<PlayerStuff, kPlayerSlots> player;
 std::array<CharacterRecord, kSeats> NPC{};
 Tournament tournamentMode = Tournament::None;
+const platform::RunState atStart(player, NPC, tournamentMode);
 
 bool IsSeatedPerson(int who) {
     return player[who].human && player[who].chair != kNoChair;

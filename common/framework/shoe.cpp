@@ -9,6 +9,7 @@
 #include "common/display/random.h"
 #include "common/display/table_sprites.h"
 #include "common/framework/table_layout.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn {
 namespace {
@@ -58,6 +59,7 @@ void rifle() {
 }  // namespace
 
 int gNumberOfDecks = 1;
+const platform::RunState atStart(deck, gDeckPtr, gShuffleMark, gNumberOfDecks);
 
 void FreshenTheDeck() {
     deck.clear();

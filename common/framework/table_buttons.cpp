@@ -8,6 +8,7 @@
 #include "common/framework/game_contract.h"
 #include "common/framework/seats.h"
 #include "common/framework/upcalls.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn {
 namespace {
@@ -22,6 +23,7 @@ void LetButtonUp() {
 }  // namespace
 
 std::vector<Button> gameButtons(1);
+const platform::RunState atStart(buttonDepressed, gameButtons);
 
 void SetGameButtons(std::span<const Button> buttons) {
     buttonDepressed = kNoButton;

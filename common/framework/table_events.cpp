@@ -5,6 +5,7 @@
 #include "common/framework/events.h"
 #include "common/framework/game_contract.h"
 #include "common/framework/table_buttons.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn {
 namespace {
@@ -15,6 +16,7 @@ constexpr int kPokerSecondChangeButton = 7;
 
 // The bank stack on which the left button went down.
 int chipDepressed = kNoStack;
+const platform::RunState atStart(chipDepressed);
 
 bool IsBetting() {
     return gMode == Mode::Betting;

@@ -11,6 +11,7 @@
 #include "common/link/modem/serial_driver.h"
 #include "common/link/network/network.h"
 #include "common/link/remote_record.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn {
 namespace link {
@@ -74,6 +75,7 @@ void TradeByModem(Seats& seats) {
 LinkMode gnetwork = LinkMode::None;
 int me = kLeader;
 int gnrplayers = 0;
+const platform::RunState atStart(gnetwork, me, gnrplayers);
 
 bool SendNumber(int station, int number, OnFailure onFailure) {
     if (!IsLinked()) return false;

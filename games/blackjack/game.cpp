@@ -21,6 +21,7 @@
 #include "games/cardtable/hands.h"
 #include "games/cardtable/piles.h"
 #include "games/cardtable/table.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn {
 namespace blackjack {
@@ -32,6 +33,7 @@ constexpr std::string_view kComputerBets = "%s bets %s.";
 
 // From the first turn, in which a blackjack may be paid, until the winnings reach the banks.
 bool winningsWait = false;
+const platform::RunState atStart(winningsWait);
 
 void ClearBJHandVariables() {
     for (int slot = 0; slot < kHandSlots; ++slot) {

@@ -1,10 +1,12 @@
 #include "games/blackjack/options.h"
 
 #include "common/framework/game_contract.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::blackjack {
 
 Uropts option;
+const platform::RunState atStart(option);
 
 void HandleOptionButton(int /*who*/) {
     const OptionValues inForce{

@@ -10,6 +10,7 @@
 #include "common/framework/seats.h"
 #include "common/framework/table_layout.h"
 #include "platform/clock.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::craps {
 
@@ -26,6 +27,7 @@ constexpr Point kWrongMarkLimit{618, 448};
 std::array<Bets, kSeats> CrapsBetRegion;
 // The point that the puck shows, while it is on the table.
 std::optional<int> puck;
+const platform::RunState atStart(passPoint, CrapsBetRegion, puck);
 
 void DrawMark(Point at, Mark mark) {
     DrawObject(at, static_cast<int>(mark), cardbuf[0]);

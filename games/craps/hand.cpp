@@ -6,11 +6,13 @@
 #include "common/framework/seats.h"
 #include "games/craps/felt.h"
 #include "games/craps/racks.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::craps {
 namespace {
 
 std::vector<int> lastHand;
+const platform::RunState atStart(lastHand);
 
 }  // namespace
 

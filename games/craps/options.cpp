@@ -2,6 +2,7 @@
 
 #include "common/framework/game_contract.h"
 #include "games/craps/layout.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::craps {
 
@@ -14,6 +15,7 @@ constexpr int kDefaultOdds = 1;  // single odds
 }  // namespace
 
 int oddsBets = kDefaultOdds;
+const platform::RunState atStart(oddsBets);
 
 void SetDefaultOptions() {
     gMinimumBet = kDefaultMinimumBet;

@@ -10,6 +10,7 @@
 #include "common/framework/seats.h"
 #include "common/framework/table_layout.h"
 #include "games/craps/layout.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::craps {
 namespace {
@@ -26,6 +27,7 @@ static_assert(kStyledPositions >= kFullStack);
 
 // The image of each chip, by seat, stack and position.
 std::array<std::array<std::array<int, kStyledPositions>, kRackStacks>, kSeats> playerChipStyles;
+const platform::RunState atStart(playerChipStyles);
 
 Point RackChipSpot(int who, int stack, int position) {
     const RECT area = StackArea(who, stack);

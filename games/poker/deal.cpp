@@ -9,6 +9,7 @@
 #include "common/link/linked_deal.h"
 #include "games/poker/hands.h"
 #include "games/poker/layout.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::poker {
 namespace {
@@ -17,6 +18,7 @@ constexpr int kLeaderPauseMs = 10;
 
 // Linked stations shuffle their own shoes, which therefore still hold cards that are in play.
 std::bitset<kCardsInDeck + 1> dealtThisHand;
+const platform::RunState atStart(dealtThisHand);
 
 // False when the card has been dealt before.
 bool NoteCard(int card) {

@@ -7,6 +7,7 @@
 #include "common/display/screen.h"
 #include "common/framework/seats.h"
 #include "games/poker/layout.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::poker {
 namespace {
@@ -17,6 +18,7 @@ struct HandPicture {
 };
 
 std::array<HandPicture, CardRegion.size()> pictures;
+const platform::RunState atStart(pictures);
 
 constexpr int kMarkOnTopWidth = 96;
 

@@ -4,11 +4,13 @@
 #include "common/framework/messages.h"
 #include "common/framework/shoe.h"
 #include "games/poker/layout.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::poker {
 
 PokerOptions option;
 bool bypassOptions = false;
+const platform::RunState atStart(option, bypassOptions);
 
 void InitializePokerOptions() {
     constexpr Money kDefaultLimit = 50;

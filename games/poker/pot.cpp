@@ -7,6 +7,7 @@
 #include "common/display/table_sprites.h"
 #include "common/framework/rack.h"
 #include "games/poker/layout.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::poker {
 namespace {
@@ -19,6 +20,7 @@ int lastScatterLoc = 0;
 }  // namespace
 
 Betting betting;
+const platform::RunState atStart(lastScatterLoc, betting);
 
 void PInitChipLocations() {
     for (int who = 0; who < kSeats; ++who) {

@@ -15,11 +15,13 @@
 #include "games/poker/placement.h"
 #include "games/poker/pot.h"
 #include "games/poker/prompts.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::poker {
 namespace {
 
 std::array<bool, kSeats> playerHasRaised{};
+const platform::RunState atStart(playerHasRaised);
 
 bool AreRaisesLeft() {
     return betting.nrRaises < option.maxnrRaises;

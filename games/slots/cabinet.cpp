@@ -12,6 +12,7 @@
 #include "common/display/sprites.h"
 #include "common/framework/sheets.h"
 #include "games/slots/credits.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::slots {
 namespace {
@@ -28,6 +29,7 @@ constexpr int kFlashRounds = 15;
 constexpr int kFlashTicks = 2;
 
 View gWindowScrolled = View::Top;
+const platform::RunState atStart(gWindowScrolled);
 
 void SwapLampColors(const Machine& machine, int line, Color from, Color to) {
     for (const CoinLights& side : machine.coinLights) SwapColors(side[line], from, to);

@@ -3,6 +3,7 @@
 
 #include "common/framework/money.h"
 #include "games/slots/layout.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::slots {
 
@@ -10,6 +11,7 @@ namespace tarrowyn::slots {
 inline Money gCredits = 0;
 // The dollars in a coin.
 inline Money gDenom = 1;
+inline const platform::RunState meterAtStart(gCredits, gDenom);
 
 void DisplayCredits();
 // Lights the cash-out button when there are credits, and else puts it out. `clicksWhenOut` lets it

@@ -4,6 +4,7 @@
 
 #include "platform/comms/ipx_wire.h"
 #include "platform/devices.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::platform::ipx {
 namespace {
@@ -21,6 +22,11 @@ struct Request {
 std::optional<IpxWire> wire;
 std::set<IpxSocket> openSockets;
 std::vector<Request> requests;  // oldest first
+const RunReset atStart([] {
+    wire.reset();
+    openSockets.clear();
+    requests.clear();
+});
 
 void Release(ECB& block, IpxCode code) {
     std::erase_if(requests, [&block](const Request& request) { return request.block == &block; });

@@ -5,6 +5,7 @@
 
 #include "platform/comms/telephone_line.h"
 #include "platform/devices.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::platform {
 namespace {
@@ -18,6 +19,10 @@ std::string command;
 // The modem's words, which go to the port ahead of what the line brings.
 Bytes results;
 bool hadCarrier = false;
+const RunReset atStart([] {
+    CloseSerialPort();
+    serialHandler = nullptr;
+});
 
 void Say(std::string_view result) {
     Append(results, BytesOf("\r\n" + std::string(result) + "\r\n"));

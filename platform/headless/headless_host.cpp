@@ -13,6 +13,7 @@
 #include "platform/headless/commands.h"
 #include "platform/headless/driver.h"
 #include "platform/host.h"
+#include "platform/run_state.h"
 #include "platform/video.h"
 #include "platform/wave.h"
 
@@ -25,6 +26,7 @@ headless::Driver* testDriver = nullptr;
 Duration virtualTime{0};
 // Until then the last "wait" holds back the next command.
 Duration pauseEnd{0};
+const RunState atStart(virtualTime, pauseEnd);
 
 headless::Driver& CurrentDriver() {
     return testDriver != nullptr ? *testDriver : headless::StandardInputDriver();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "common/display/sound_names.h"
@@ -65,6 +66,35 @@ TEST_F(ShippedSound, PhrasesChainWithoutPauses) {
         EXPECT_GT(Peak(samples.last(edge)), 0.002) << path;
         EXPECT_LT(wave.Length(), 2500ms) << path;
     }
+}
+
+// The root mean square over the whole file, in decibels of full scale.
+double Loudness(Samples samples) {
+    double energy = 0;
+    for (const std::int16_t sample : samples) energy += std::pow(sample / 32768.0, 2);
+    return 10 * std::log10(energy / static_cast<double>(samples.size()));
+}
+
+// A sentence is chained from phrases, so none may stand out from the others. Holding the peaks down
+// must not flatten them, as clipping would.
+TEST_F(ShippedSound, EveryPhraseIsAsLoudAsTheOthersAndNoneIsClipped) {
+    const std::set<std::string> effects{PhrasePath(Phrase::Bell), PhrasePath(Phrase::Buzzer)};
+    std::vector<std::pair<double, std::string>> phrases;
+    for (const std::string& path : Paths(PhrasePath, Speeches.size())) {
+        if (effects.contains(path)) continue;
+        const platform::Wave wave = platform::LoadWave(path).value();
+        const Samples samples = wave.samples;
+        phrases.emplace_back(Loudness(samples), path);
+        const auto flat = std::ranges::adjacent_find(samples, [](int sample, int next) {
+            return sample == next && std::abs(sample) > 0.7 * 32768;
+        });
+        EXPECT_TRUE(flat == samples.end()) << path << " is flat at " << flat - samples.begin();
+    }
+    ASSERT_GT(phrases.size(), 100);
+    const auto [quietest, loudest] = std::ranges::minmax(phrases);
+    EXPECT_LT(loudest.first - quietest.first, 1.0)
+        << quietest.second << " is " << quietest.first << " dB, " << loudest.second << " is "
+        << loudest.first << " dB";
 }
 
 TEST_F(ShippedSound, ButtonsAndChipsDoNotHoldThePlayerUp) {

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/run_state.h"
 #include "platform/sound_kit.h"
 #include "platform/video.h"
 #include "tests/support/script.h"
@@ -19,6 +20,8 @@ using testing::Pair;
 
 int ticks = 0;
 std::vector<std::pair<unsigned, unsigned>> reports;
+// Of the handlers, which live as long as the program.
+const RunState atStart(ticks, reports);
 
 class Waits : public testing::Test {
 protected:

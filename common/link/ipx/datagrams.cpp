@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::ipx {
 namespace {
@@ -34,6 +35,10 @@ struct Packet {
 // The listens of the receive queue, and what they have received.
 std::list<Packet> posted;
 std::deque<Message> received;
+const platform::RunReset atStart([] {
+    posted.clear();
+    received.clear();
+});
 
 int TicksIn(int seconds) {
     return seconds * kTicksInTenSeconds / 10;

@@ -1,10 +1,13 @@
 #include "common/link/modem/modem.h"
 
+#include <memory>
+
 #include "common/display/clocks.h"
 #include "common/framework/messages.h"
 #include "common/link/escape.h"
 #include "common/link/modem/packets.h"
 #include "common/link/modem/serial_driver.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::link {
 namespace {
@@ -62,6 +65,10 @@ private:
 };
 
 SerialLine line;
+const platform::RunReset atStart([] {
+    std::destroy_at(&line);
+    std::construct_at(&line);
+});
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "common/display/clocks.h"
 #include "common/link/escape.h"
 #include "platform/comms/serial_port.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::link {
 namespace {
@@ -25,6 +26,7 @@ std::deque<std::uint8_t> modem_buff;
 Bytes outbuff;
 // An XOFF has gone out, and no XON since.
 bool busy = false;
+const platform::RunState atStart(portstatus, modem_buff, outbuff, busy);
 
 void Transmit() {
     outbuff.erase(outbuff.begin(), outbuff.begin() + platform::WriteSerial(outbuff));

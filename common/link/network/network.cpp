@@ -9,6 +9,7 @@
 #include "common/link/network/mailbox.h"
 #include "common/link/network/token.h"
 #include "platform/comms/shared_file.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::link {
 namespace {
@@ -48,6 +49,7 @@ bool tableHasEnded = false;
 // A slave that has had a greeting but has not yet answered. The greeting may have been a leftover,
 // and then the master's own is still to come.
 bool joining = false;
+const platform::RunState atStart(network, tableHasEnded, joining);
 
 int Staggered(int step = kStagger) {
     return network.station * step + kShortestPause;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "common/framework/game_contract.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::test {
 
@@ -12,5 +13,6 @@ inline constexpr RECT kSampleBettingArea{300, 100, 400, 200};
 // What the sample game's GameOfChance does.
 inline std::function<void()> samplePlay;
 inline int sampleOptionsOpened = 0;
+inline const platform::RunState sampleGameAtStart(samplePlay, sampleOptionsOpened);
 
 }  // namespace tarrowyn::test

@@ -106,7 +106,8 @@ TEST_F(IpxTest, AListenWithoutARoutineTakesADatagramOrTimesOut) {
 }
 
 TEST_F(IpxTest, AScheduledEventComesOnTimeUnlessItIsCancelled) {
-    static int events = 0;
+    static int events;
+    events = 0;
     ECB kept{.EventServiceRoutine = [](ECB&) { ++events; }};
     ECB cancelled = kept;
     for (ECB* block : {&kept, &cancelled}) KVRSchedSpecialEvent(*block, 2);
