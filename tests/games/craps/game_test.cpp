@@ -23,16 +23,6 @@ Money Earnings(const PlayerStuff& record) {
     return record.gameEarnings[GameNumber(GameId::Craps)];
 }
 
-// What is shown where a seat's pile of so many chips stands.
-std::vector<Color> PixelsOfPile(int who, int region, int chips) {
-    std::vector<Color> pixels;
-    const RECT area = PileArea(who, region, chips);
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) pixels.push_back(getapixel({x, y}));
-    }
-    return pixels;
-}
-
 Money Wealth(int who) {
     return player[who].bank + TotalWager(BetsOf(who));
 }

@@ -24,16 +24,6 @@ Pile Chips(Money wager) {
     return {.wager = wager, .chipAmount = 2, .denom = {Five, One}};
 }
 
-// What is shown where a seat's pile of so many chips stands.
-std::vector<Color> PixelsOfPile(int who, int region, int chips) {
-    std::vector<Color> pixels;
-    const RECT area = PileArea(who, region, chips);
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) pixels.push_back(getapixel({x, y}));
-    }
-    return pixels;
-}
-
 // Every bet that can stand on the felt, by two seats at once, against each of the 36 rolls on the
 // come-out and with each point: what comes back to each bank, what is left on the felt, which bets
 // ring and which buzz, and where the point goes, all as the card says.
