@@ -50,7 +50,7 @@ bool PersonInsures(int who) {
     if (InsuranceFor(player[who].wager) > player[who].bank) {
         DisplayPrompt(kInsurance);
         Delay(mediumdelay);
-        ClearMessageArea();
+        ClearAllMessages();
         return false;
     }
     SetUpInsuranceButtons();
