@@ -6,6 +6,8 @@ namespace tarrowyn::platform {
 // From the first call on, these signals only set QuitSignalled() and cut a sleep short.
 void CatchQuitSignals();
 bool QuitSignalled();
+// Readable once a signal has come; -1 before CatchQuitSignals, which poll() passes over.
+int QuitSignalFile();
 // Sends them on to another process, also one that has come already. 0 stops that.
 void PassQuitSignalsTo(int process);
 

@@ -2,20 +2,24 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <utility>
 
 #include "platform/headless/driver.h"
+#include "platform/signals.h"
 
 namespace tarrowyn::platform::headless {
 namespace {
 
 constexpr int kForEver = -1;
 
-// False after a time-out or a signal.
+// False after a time-out or a signal, also one that came before the wait began.
 bool InputReady(int milliseconds) {
-    pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
-    return poll(&input, 1, milliseconds) > 0;
+    std::array<pollfd, 2> files{pollfd{.fd = STDIN_FILENO, .events = POLLIN},
+                                pollfd{.fd = QuitSignalFile(), .events = POLLIN}};
+    return poll(files.data(), files.size(), milliseconds) > 0 && files[1].revents == 0 &&
+           files[0].revents != 0;
 }
 
 // Byte by byte, because the lines that follow may be meant for a program that this one starts.
