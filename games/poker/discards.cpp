@@ -62,7 +62,7 @@ void HandleDiscards(const Variant& variant) {
         IntroduceSeat(who);
         if (player[who].human) {
             DoDiscard(variant, who);
-        } else if (!AwaitHand(who) && player[who].ok) {
+        } else if (!AwaitHand(variant, who) && player[who].ok) {
             DoComputerDiscard(variant, who);
         }
     }
@@ -71,7 +71,7 @@ void HandleDiscards(const Variant& variant) {
 void DropTwoCards(const Variant& variant, int who) {
     if (player[who].human) {
         DoDiscard(variant, who);
-    } else if (!AwaitHand(who)) {
+    } else if (!AwaitHand(variant, who)) {
         MoveCardsToHand(variant, who);
         HandleDiscard(who, FindBestGrade(CardsOf(who)));
     }

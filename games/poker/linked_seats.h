@@ -1,6 +1,10 @@
 // What the stations of a linked game tell each other. A seat whose station cannot be heard any
-// more is left as it was, for the computer to play.
+// more is left as it was, for the computer to play. So is one whose station tells of an ante, a
+// bet or a hand that the seat cannot have made from what this station knows of it: that breaks
+// the link.
 #pragma once
+
+#include "games/poker/variants.h"
 
 namespace tarrowyn::poker {
 
@@ -12,6 +16,6 @@ void AwaitAnte(int who);
 // These are false unless the seat is played at another station and has been heard from.
 bool AwaitTurn(int who);
 // The five cards that the seat has after its discards.
-bool AwaitHand(int who);
+bool AwaitHand(const Variant& variant, int who);
 
 }  // namespace tarrowyn::poker

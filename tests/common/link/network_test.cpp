@@ -153,10 +153,11 @@ INSTANTIATE_TEST_SUITE_P(Network, BadMessageTest,
                          testing::Values(Short(1, 0), Short(1, 53), Record(1, {}),
                                          Token{1, MessageType{9}, 5}));
 
-TEST_F(NetworkTest, AHandOfTheWrongSizeLeavesTheSeatAsItWas) {
+TEST_F(NetworkTest, ARecordThatCannotBeTrueLeavesTheSeatAsItWas) {
     QueueMaster();
     QueuePut(kNobody, Record(1, Remote("Bo", 5)));
-    Play({{}, Person("Ann")}, [] { EXPECT_FALSE(AwaitRecord(0, 0, 5)); });
+    const auto isRich = [](const PlayerStuff& record) { return record.bank > 5; };
+    Play({{}, Person("Ann")}, [&] { EXPECT_FALSE(AwaitRecord(0, 0, isRich)); });
     EXPECT_FALSE(IsLinked());
     EXPECT_EQ(player[0].bank, 700);
 }
