@@ -11,6 +11,7 @@
 #include "games/poker/console.h"
 #include "games/poker/deal.h"
 #include "games/poker/discards.h"
+#include "games/poker/pot.h"
 #include "games/poker/showdown.h"
 
 namespace tarrowyn::poker {
@@ -81,13 +82,18 @@ void PlayHand(const Variant& variant) {
     SetPokerTable(variant);
     ShuffleForHand();
     CollectBankData();
+    OpenBetting();
     HandleAnte();
     const std::vector<int> anted = SeatsInHand();
     PInitialDeal(variant);
 
     bypassOptions = true;
     PlayTheCards(variant);
-    FindPokerWinner();
+    if (IsCalledOff()) {
+        HandBackStakes();
+    } else {
+        FindPokerWinner();
+    }
     // Folding does not undo having played.
     for (const int who : anted) HandleBankData(who);
     HandleContinue();

@@ -7,6 +7,7 @@
 #include "common/display/screen.h"
 #include "common/framework/seats.h"
 #include "games/poker/layout.h"
+#include "games/poker/pot.h"
 
 namespace tarrowyn::poker {
 namespace {
@@ -39,8 +40,8 @@ RECT VisiblePart(int who, int slot) {
 }  // namespace
 
 bool IsContested() {
-    return std::count_if(player.begin(), player.begin() + kSeats,
-                         [](const PlayerStuff& seat) { return seat.ok; }) > 1;
+    return !IsCalledOff() && std::count_if(player.begin(), player.begin() + kSeats,
+                                           [](const PlayerStuff& seat) { return seat.ok; }) > 1;
 }
 
 void ClearHand(const Variant& variant, int who) {

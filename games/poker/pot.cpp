@@ -7,6 +7,7 @@
 #include "common/display/table_sprites.h"
 #include "common/framework/messages.h"
 #include "common/framework/rack.h"
+#include "common/link/link.h"
 #include "games/poker/layout.h"
 
 namespace tarrowyn::poker {
@@ -39,6 +40,25 @@ void ClearBets() {
         player[who].chipsbet = {};
         ClearStackData(who, kBetStack);
         HandleChangeButton(who);
+    }
+}
+
+void OpenBetting() {
+    betting.linked = link::IsLinked();
+    for (int who = 0; who < kSeats; ++who) betting.banksBefore[who] = player[who].bank;
+}
+
+bool IsCalledOff() {
+    return betting.linked && !link::IsLinked();
+}
+
+void HandBackStakes() {
+    const Betting hand = betting;
+    for (int who = 0; who < kSeats; ++who) player[who].bank = hand.banksBefore[who];
+    ClearBets();
+    betting.linked = hand.linked;
+    for (int who = 0; who < kSeats; ++who) {
+        if (player[who].chair != kNoChair) DisplayBank(who);
     }
 }
 
