@@ -1,0 +1,403 @@
+// A real station, played by a robot, against another whose records a relay spoils on the way, over
+// a shared directory and over a modem. Whatever comes, the station neither breaks nor makes money:
+// it ends or plays on within the link's time limit, every bank that is saved is what its table
+// settled, poker's money only changes hands, and nothing is written outside the homes and the
+// shared directories.
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <csignal>
+#include <deque>
+#include <random>
+#include <sstream>
+
+#include "common/display/cards.h"
+#include "common/link/network/token.h"
+#include "common/link/setup_files.h"
+#include "tests/common/link/telephone.h"
+#include "tests/support/headless_program.h"
+#include "tests/support/table_home.h"
+#include "tests/survival/relay.h"
+
+namespace tarrowyn::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The link's half hour of patience lasts nine seconds at this speed.
+constexpr int kSpeed = 200;
+constexpr Money kFirstBank = 20000;
+constexpr int kRounds = 4;
+constexpr int kQuit = 255;
+// Past the greetings, which carry up to two of the hostile station's records.
+constexpr int kStrike = 4;
+constexpr auto kLimit = 60s;
+
+enum class Harm {
+    RandomBytes,
+    CutShort,
+    Grown,
+    ExtremeValues,
+    OtherSeat,
+    Replay,
+    NeverBack,
+    Vanishes,
+    // The four faults of a station that believed what it was told.
+    HugeBet,
+    HugeAnte,
+    DrawnRoyalFlush,
+    DrawnStolenCard,
+};
+
+enum class Transport { Network, Modem };
+enum class Drops { Must, May };
+
+struct Case {
+    Harm harm;
+    std::string game;
+    Transport transport = Transport::Network;
+    // The station under test leads the link: the network's master, or the modem's caller.
+    bool victimLeads = true;
+    int stations = 2;
+    Drops drops = Drops::May;
+};
+
+std::string_view NameOf(Harm harm) {
+    static constexpr std::array kNames{"RandomBytes",   "CutShort",        "Grown",
+                                       "ExtremeValues", "OtherSeat",       "Replay",
+                                       "NeverBack",     "Vanishes",        "HugeBet",
+                                       "HugeAnte",      "DrawnRoyalFlush", "DrawnStolenCard"};
+    return kNames[static_cast<std::size_t>(harm)];
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << NameOf(c.harm) << '_' << c.game << '_'
+         << (c.transport == Transport::Modem ? "modem" : "network" + std::to_string(c.stations))
+         << (c.victimLeads ? "_leading" : "_following");
+}
+
+// The numbers after `label` in a round's line, up to the next word.
+std::vector<int> NumbersAfter(const std::string& label, std::string line) {
+    std::erase(line, '/');
+    const std::size_t at = line.find(label);
+    if (at == std::string::npos) return {};
+    std::istringstream rest(line.substr(at + label.size()));
+    return {std::istream_iterator<int>(rest), {}};
+}
+
+// What the relay does to the hostile station's records. It runs on the relay's thread alone.
+class Tamperer {
+public:
+    Tamperer(Harm harm, int victim, std::function<void()> vanish)
+        : harm_(harm), victim_(victim), vanish_(std::move(vanish)) {}
+
+    Spoiler MakeSpoiler() {
+        return {[this](const Bytes& record) { return Spoil(record); },
+                [this](const Bytes& record) { Overhear(record); }};
+    }
+
+private:
+    std::optional<Bytes> Spoil(const Bytes& bytes) {
+        ++records_;
+        const PlayerStuff record = DecodePlayer(bytes);
+        const std::optional<PlayerStuff> before = std::exchange(lastOwn_, record);
+        if (previous_.empty()) previous_ = bytes;
+        const Bytes replayed = std::exchange(previous_, bytes);
+        if (records_ < kStrike) return bytes;
+        const bool strikes = records_ == kStrike;
+        const bool draws = before && before->nrcards == kDrawnHand &&
+                           record.nrcards == kDrawnHand &&
+                           !std::equal(record.cards.begin(), record.cards.begin() + kDrawnHand,
+                                       before->cards.begin());
+
+        switch (harm_) {
+            case Harm::RandomBytes: return strikes ? Noise(bytes.size()) : bytes;
+            case Harm::CutShort:
+                return strikes ? Bytes(bytes.begin(), bytes.begin() + bytes.size() / 2) : bytes;
+            case Harm::Grown: {
+                Bytes grown = bytes;
+                if (strikes) Append(grown, Noise(bytes.size() / 2));
+                return grown;
+            }
+            case Harm::ExtremeValues:
+                return strikes
+                           ? Changed(record,
+                                     [](PlayerStuff& r) {
+                                         r.bank = r.wager = r.winnings = r.highestBank = INT_MAX;
+                                         r.insurance = SHRT_MAX;
+                                     })
+                           : bytes;
+            case Harm::OtherSeat:
+                return strikes ? Changed(record,
+                                         [this](PlayerStuff& r) {
+                                             r.nr = r.control = r.chair = victim_;
+                                         })
+                               : bytes;
+            case Harm::Replay: return strikes ? replayed : bytes;
+            case Harm::NeverBack: return strikes ? std::nullopt : std::optional(bytes);
+            case Harm::Vanishes:
+                if (!strikes) return bytes;
+                vanish_();
+                return std::nullopt;
+            case Harm::HugeBet:
+                if (record.nrcards == 0 || !record.ok) return bytes;
+                return Changed(record, [](PlayerStuff& r) { r.bank = r.wager = INT_MAX; });
+            case Harm::HugeAnte:
+                if (record.nrcards != 0 || record.wager != 1) return bytes;
+                return Changed(record, [](PlayerStuff& r) {
+                    r.bank -= kFirstBank - 1;
+                    r.wager = kFirstBank;
+                });
+            case Harm::DrawnRoyalFlush:
+                if (!draws) return bytes;
+                return Changed(record, [](PlayerStuff& r) {
+                    r.cards[0] = 3 * kRanks + 1;
+                    for (int n = 1; n < kDrawnHand; ++n) r.cards[n] = 3 * kRanks + 8 + n;
+                });
+            case Harm::DrawnStolenCard:
+                if (!draws || !victimHand_) return bytes;
+                return Changed(record, [this](PlayerStuff& r) {
+                    r.cards[kDrawnHand - 1] = victimHand_->cards[0];
+                });
+        }
+        return bytes;
+    }
+
+    void Overhear(const Bytes& bytes) {
+        const PlayerStuff record = DecodePlayer(bytes);
+        if (record.nrcards == kDrawnHand) victimHand_ = record;
+    }
+
+    Bytes Noise(std::size_t size) {
+        Bytes noise(size);
+        for (std::uint8_t& byte : noise) byte = static_cast<std::uint8_t>(chance_());
+        return noise;
+    }
+
+    static Bytes Changed(PlayerStuff record, const std::function<void(PlayerStuff&)>& change) {
+        change(record);
+        return EncodePlayer(record);
+    }
+
+    static constexpr int kDrawnHand = 5;
+
+    Harm harm_;
+    int victim_;
+    std::function<void()> vanish_;
+    int records_ = 0;
+    Bytes previous_;
+    std::optional<PlayerStuff> lastOwn_;
+    std::optional<PlayerStuff> victimHand_;
+    std::minstd_rand chance_{14};
+};
+
+struct Station {
+    TemporaryFolder home;
+    TemporaryFolder shared;
+    std::optional<HeadlessProgram> program;
+    bool killed = false;
+
+    std::vector<std::string> Rounds() const {
+        std::vector<std::string> rounds;
+        std::istringstream lines(program->Output());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("cards") || line.starts_with("roll")) rounds.push_back(line);
+        }
+        return rounds;
+    }
+};
+
+class HostileStationTest : public testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        if (test.transport == Transport::Modem && test.harm == Harm::NeverBack) {
+            GTEST_SKIP() << "a silent modem line waits for ever until the modem has a time limit";
+        }
+    }
+
+    int Victim() const { return test.victimLeads ? 0 : 1; }
+    int Hostile() const { return test.victimLeads ? 1 : 0; }
+
+    void Start() {
+        stations = std::deque<Station>(test.stations);
+        tamperer.emplace(test.harm, Victim(), [this] {
+            stations[Hostile()].killed = true;
+            stations[Hostile()].program->Signal(SIGKILL);
+        });
+        if (test.transport == Transport::Network) {
+            std::vector<const TemporaryFolder*> folders;
+            for (Station& station : stations) {
+                ASSERT_TRUE(link::CreateTokenFile(station.shared.Path() + '/'));
+                folders.push_back(&station.shared);
+            }
+            relay = std::make_unique<DirectoryRelay>(folders, Hostile(), tamperer->MakeSpoiler());
+        } else {
+            relay = std::make_unique<LineRelay>(answerer.Address(), Hostile() == link::kLeader,
+                                                tamperer->MakeSpoiler());
+        }
+        const std::string calls = test.transport == Transport::Modem
+                                      ? dynamic_cast<const LineRelay&>(*relay).Address()
+                                      : std::string();
+
+        // The last station starts first.
+        for (int k = test.stations - 1; k >= 0; --k) {
+            Station& station = stations[k];
+            std::vector<Guest> guests(kSeats);
+            guests[k] = Person("Ann", kFirstBank);
+            SeatPlayers(station.home, guests);
+            if (test.transport == Transport::Modem) {
+                const auto mode =
+                    k == link::kLeader ? link::LinkMode::Caller : link::LinkMode::Answerer;
+                station.home.Write("MODEM.DTA", EncodeSetup(link::ModemSetup{mode, 1, 38400, "5"}));
+            } else {
+                const link::NetworkSetup setup{k, test.stations, station.shared.Path() + '/'};
+                station.home.Write("NETWORK.DTA", EncodeSetup(setup));
+            }
+            const Environment settings{
+                {"ROBOT_ROUNDS", std::to_string(kRounds)},
+                {"TARROWYN_LINE",
+                 k == link::kLeader && !calls.empty() ? calls : answerer.Address()},
+                {"HOME", elsewhere.Path()},
+                {"XDG_DATA_HOME", elsewhere.Path()},
+                {"XDG_CONFIG_HOME", elsewhere.Path()},
+                {"TMPDIR", elsewhere.Path()}};
+            station.program.emplace(
+                test.game + "_robot", station.home,
+                Launch{.ticks = 7001 + 977 * k, .speed = kSpeed, .environment = settings});
+            if (test.transport == Transport::Modem && k == link::kAnswerer) {
+                answerer.AwaitAnswering();
+            }
+        }
+    }
+
+    // The station under test reports all its rounds within the limit, as do the others unless they
+    // end or are killed.
+    void AwaitRounds(Station& station) const {
+        const auto deadline = std::chrono::steady_clock::now() + kLimit;
+        while (station.Rounds().size() < kRounds) {
+            station.program->IsIdle(10ms);
+            if (station.program->Ended() || std::chrono::steady_clock::now() > deadline) break;
+        }
+    }
+
+    bool IsPoker() const { return test.game.starts_with("stud") || test.game == "draw5"; }
+
+    // The own bank in the last round that shows it; nothing when no round does.
+    std::optional<Money> LastBank(const std::vector<std::string>& rounds, int seat) const {
+        for (auto round = rounds.rbegin(); round != rounds.rend(); ++round) {
+            if (test.game == "craps") return NumbersAfter(" bank", *round).at(0);
+            const std::vector<int> banks = NumbersAfter("banks", *round);
+            if (!banks.empty()) return banks.at(seat);
+        }
+        return std::nullopt;
+    }
+
+    // A poker hand in which the link broke was called off: the money at that moment is in the
+    // round that first shows the station alone, or else what it last saved.
+    Money BankWhenTheLinkBroke(const Station& station, int seat) const {
+        for (const std::string& round : station.Rounds()) {
+            if (round.ends_with(" alone")) return NumbersAfter("banks", round).at(seat);
+        }
+        return SavedPlayer(station.home, "Ann.DAT").bank;
+    }
+
+    const Case test = GetParam();
+    TemporaryFolder elsewhere;
+    Telephone answerer;
+    std::deque<Station> stations;
+    std::optional<Tamperer> tamperer;
+    std::unique_ptr<Relay> relay;
+};
+
+TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
+    Start();
+    Station& victim = stations[Victim()];
+    AwaitRounds(victim);
+    EXPECT_GE(victim.Rounds().size(), kRounds) << victim.program->Output();
+    EXPECT_TRUE(relay->HasStruck());
+    if (test.drops == Drops::Must) {
+        EXPECT_TRUE(relay->VictimHasLeft());
+    }
+    for (int k = 0; k < test.stations; ++k) {
+        if (k != Victim()) AwaitRounds(stations[k]);
+    }
+
+    // The leader first, since the others may be waiting for it.
+    for (int k = 0; k < test.stations; ++k) {
+        const int status = stations[k].program->Finish();
+        if (!stations[k].killed) {
+            EXPECT_THAT(status, testing::AnyOf(0, kQuit)) << k;
+        }
+        const std::string& output = stations[k].program->Output();
+        EXPECT_THAT(output, testing::Not(testing::HasSubstr("Sanitizer"))) << output;
+        EXPECT_THAT(output, testing::Not(testing::HasSubstr("runtime error"))) << output;
+    }
+    relay.reset();
+
+    std::int64_t total = 0;
+    for (int k = 0; k < test.stations; ++k) {
+        const Station& station = stations[k];
+        const Money saved = SavedPlayer(station.home, "Ann.DAT").bank;
+        if (!station.killed) {
+            EXPECT_EQ(saved, LastBank(station.Rounds(), k).value_or(kFirstBank)) << k;
+        }
+        total += IsPoker() ? BankWhenTheLinkBroke(station, k) : 0;
+    }
+    // Nothing but the odd dollars of a split pot leaves a poker table.
+    if (IsPoker()) {
+        EXPECT_THAT(kFirstBank * test.stations - total,
+                    testing::AllOf(testing::Ge(0), testing::Lt(test.stations * kRounds)));
+    }
+
+    EXPECT_THAT(elsewhere.Names(), testing::IsEmpty());
+    for (const Station& station : stations) {
+        EXPECT_THAT(station.home.Names(),
+                    testing::Each(testing::AnyOf("Ann.DAT", "NETWORK.DTA", "MODEM.DTA")));
+        EXPECT_THAT(station.shared.Names(),
+                    testing::Each(testing::AnyOf("pdata", "mdata", "p1data", "p2data", "p3data")));
+    }
+}
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    const auto both = [&cases](Case c) {
+        cases.push_back(c);
+        c.victimLeads = !c.victimLeads;
+        cases.push_back(c);
+    };
+    const std::array kGames{"craps", "blackjack", "stud7", "draw5"};
+    // Each harm at each table, over each link, the station under test leading or following.
+    for (const Harm harm :
+         {Harm::RandomBytes, Harm::ExtremeValues, Harm::OtherSeat, Harm::Replay, Harm::Vanishes}) {
+        for (const char* game : kGames) {
+            for (const Transport transport : {Transport::Network, Transport::Modem}) {
+                both({harm, game, transport, true, 2,
+                      harm == Harm::RandomBytes ? Drops::Must : Drops::May});
+            }
+        }
+    }
+    for (const Harm harm : {Harm::CutShort, Harm::Grown, Harm::NeverBack}) {
+        for (const char* game : kGames) {
+            for (const Transport transport : {Transport::Network, Transport::Modem}) {
+                both({harm, game, transport});
+            }
+        }
+    }
+    for (const Transport transport : {Transport::Network, Transport::Modem}) {
+        for (const char* game : {"stud7", "draw5"}) {
+            both({Harm::HugeBet, game, transport, true, 2, Drops::Must});
+            both({Harm::HugeAnte, game, transport, true, 2, Drops::Must});
+        }
+        both({Harm::DrawnRoyalFlush, "draw5", transport, true, 2, Drops::Must});
+        both({Harm::DrawnStolenCard, "draw5", transport, true, 2, Drops::Must});
+    }
+    cases.push_back({Harm::HugeBet, "stud7", Transport::Network, true, 3, Drops::Must});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Relay, HostileStationTest, testing::ValuesIn(Cases()),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace tarrowyn::test
