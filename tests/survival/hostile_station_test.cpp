@@ -9,6 +9,7 @@
 #include <climits>
 #include <csignal>
 #include <deque>
+#include <numeric>
 #include <random>
 #include <sstream>
 
@@ -33,6 +34,8 @@ constexpr int kQuit = 255;
 // Past the greetings, which carry up to two of the hostile station's records.
 constexpr int kStrike = 4;
 constexpr auto kLimit = 60s;
+// Well within the link's time limit, of nine seconds.
+constexpr auto kPrompt = 3s;
 
 enum class Harm {
     RandomBytes,
@@ -43,7 +46,9 @@ enum class Harm {
     Replay,
     NeverBack,
     Vanishes,
-    // The four faults of a station that believed what it was told.
+    // The four faults of a station that believed what it was told, and the refund of the stakes
+    // in a hand whose link breaks.
+    BreaksMidHand,
     HugeBet,
     HugeAnte,
     DrawnRoyalFlush,
@@ -64,10 +69,11 @@ struct Case {
 };
 
 std::string_view NameOf(Harm harm) {
-    static constexpr std::array kNames{"RandomBytes",   "CutShort",        "Grown",
-                                       "ExtremeValues", "OtherSeat",       "Replay",
-                                       "NeverBack",     "Vanishes",        "HugeBet",
-                                       "HugeAnte",      "DrawnRoyalFlush", "DrawnStolenCard"};
+    static constexpr std::array kNames{"RandomBytes",    "CutShort", "Grown",     "ExtremeValues",
+                                       "OtherSeat",      "Replay",   "NeverBack", "Vanishes",
+                                       "BreaksMidHand",  "HugeBet",  "HugeAnte",  "DrawnRoyalFlush",
+                                       "DrawnStolenCard"};
+    static_assert(kNames.size() == static_cast<std::size_t>(Harm::DrawnStolenCard) + 1);
     return kNames[static_cast<std::size_t>(harm)];
 }
 
@@ -89,8 +95,8 @@ std::vector<int> NumbersAfter(const std::string& label, std::string line) {
 // What the relay does to the hostile station's records. It runs on the relay's thread alone.
 class Tamperer {
 public:
-    Tamperer(Harm harm, int victim, std::function<void()> vanish)
-        : harm_(harm), victim_(victim), vanish_(std::move(vanish)) {}
+    Tamperer(Harm harm, bool poker, int victim, std::function<void()> vanish)
+        : harm_(harm), poker_(poker), victim_(victim), vanish_(std::move(vanish)) {}
 
     Spoiler MakeSpoiler() {
         return {[this](const Bytes& record) { return Spoil(record); },
@@ -105,11 +111,18 @@ private:
         if (previous_.empty()) previous_ = bytes;
         const Bytes replayed = std::exchange(previous_, bytes);
         if (records_ < kStrike) return bytes;
-        const bool strikes = records_ == kStrike;
+        // A poker hand is struck at the seat's first move after the ante, which the others must
+        // always answer. A later one might end the hand, which the sender would then settle alone.
+        const bool opens = before && before->nrcards == 0 && record.nrcards > 0 && record.ok;
+        const bool strikes = !struck_ && (poker_ ? opens : records_ == kStrike);
+        if (harm_ != Harm::BreaksMidHand) struck_ = struck_ || strikes;
         const bool draws = before && before->nrcards == kDrawnHand &&
                            record.nrcards == kDrawnHand &&
                            !std::equal(record.cards.begin(), record.cards.begin() + kDrawnHand,
                                        before->cards.begin());
+        // The first move after more cards, when there is money in the pot.
+        const bool later = !struck_ && before && before->nrcards > 0 && record.ok &&
+                           (record.nrcards > before->nrcards || draws);
 
         switch (harm_) {
             case Harm::RandomBytes: return strikes ? Noise(bytes.size()) : bytes;
@@ -140,8 +153,11 @@ private:
                 if (!strikes) return bytes;
                 vanish_();
                 return std::nullopt;
+            case Harm::BreaksMidHand:
+                struck_ = struck_ || later;
+                return later ? Noise(bytes.size()) : bytes;
             case Harm::HugeBet:
-                if (record.nrcards == 0 || !record.ok) return bytes;
+                if (!opens) return bytes;
                 return Changed(record, [](PlayerStuff& r) { r.bank = r.wager = INT_MAX; });
             case Harm::HugeAnte:
                 if (record.nrcards != 0 || record.wager != 1) return bytes;
@@ -183,7 +199,9 @@ private:
     static constexpr int kDrawnHand = 5;
 
     Harm harm_;
+    bool poker_;
     int victim_;
+    bool struck_ = false;
     std::function<void()> vanish_;
     int records_ = 0;
     Bytes previous_;
@@ -221,7 +239,7 @@ protected:
 
     void Start() {
         stations = std::deque<Station>(test.stations);
-        tamperer.emplace(test.harm, Victim(), [this] {
+        tamperer.emplace(test.harm, IsPoker(), Victim(), [this] {
             stations[Hostile()].killed = true;
             stations[Hostile()].program->Signal(SIGKILL);
         });
@@ -302,6 +320,12 @@ protected:
         return SavedPlayer(station.home, "Ann.DAT").bank;
     }
 
+    static std::vector<std::string> LinkedRounds(const Station& station) {
+        std::vector<std::string> rounds = station.Rounds();
+        std::erase_if(rounds, [](const std::string& round) { return round.ends_with(" alone"); });
+        return rounds;
+    }
+
     const Case test = GetParam();
     TemporaryFolder elsewhere;
     Telephone answerer;
@@ -316,8 +340,10 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
     AwaitRounds(victim);
     EXPECT_GE(victim.Rounds().size(), kRounds) << victim.program->Output();
     EXPECT_TRUE(relay->HasStruck());
+    // At once, and not for want of an answer.
     if (test.drops == Drops::Must) {
         EXPECT_TRUE(relay->VictimHasLeft());
+        EXPECT_LT(relay->TimeToLeave(), kPrompt);
     }
     for (int k = 0; k < test.stations; ++k) {
         if (k != Victim()) AwaitRounds(stations[k]);
@@ -334,6 +360,7 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
         EXPECT_THAT(output, testing::Not(testing::HasSubstr("runtime error"))) << output;
     }
     relay.reset();
+    for (auto& s : stations) std::cerr << s.program->Output() << "\n--\n";
 
     std::int64_t total = 0;
     for (int k = 0; k < test.stations; ++k) {
@@ -344,10 +371,19 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
         }
         total += IsPoker() ? BankWhenTheLinkBroke(station, k) : 0;
     }
-    // Nothing but the odd dollars of a split pot leaves a poker table.
+    // While the link holds every station sees the same cards and banks. A hand in which it broke
+    // is called off, so that the money is then what it was after the last hand played together.
     if (IsPoker()) {
-        EXPECT_THAT(kFirstBank * test.stations - total,
-                    testing::AllOf(testing::Ge(0), testing::Lt(test.stations * kRounds)));
+        const std::vector<std::string> together = LinkedRounds(stations[Victim()]);
+        for (const Station& station : stations) {
+            EXPECT_EQ(LinkedRounds(station), together) << station.program->Output();
+        }
+        std::int64_t before = kFirstBank * std::int64_t{test.stations};
+        if (!together.empty()) {
+            const std::vector<int> banks = NumbersAfter("banks", together.back());
+            before = std::accumulate(banks.begin(), banks.end(), std::int64_t{0});
+        }
+        EXPECT_EQ(total, before);
     }
 
     EXPECT_THAT(elsewhere.Names(), testing::IsEmpty());
@@ -359,40 +395,56 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
     }
 }
 
+struct Row {
+    Harm harm;
+    std::vector<std::string> games;
+    Drops drops = Drops::May;
+    // Else the leading and following alternate between the tables and the links.
+    bool bothWays = false;
+    int stations = 2;
+};
+
+const std::vector<std::string> kEveryTable{"craps", "blackjack", "stud7", "draw5"};
+const std::vector<std::string> kPoker{"stud7", "draw5"};
+const std::vector<std::string> kDraw{"draw5"};
+
+// Each row over a shared directory and over a modem.
+// clang-format off
+const std::vector<Row> kCases{
+    // harm                  tables       the link      both ways  stations
+    {Harm::RandomBytes,      kEveryTable, Drops::Must},
+    {Harm::CutShort,         kEveryTable},
+    {Harm::Grown,            kEveryTable},
+    {Harm::ExtremeValues,    kEveryTable},
+    {Harm::OtherSeat,        kEveryTable},
+    {Harm::Replay,           kEveryTable},
+    {Harm::NeverBack,        kEveryTable},
+    {Harm::Vanishes,         kEveryTable},
+    {Harm::BreaksMidHand,    kPoker,      Drops::Must,  true},
+    {Harm::HugeBet,          kPoker,      Drops::Must,  true},
+    {Harm::HugeBet,          {"stud7"},   Drops::Must,  false,     3},
+    {Harm::HugeAnte,         kPoker,      Drops::Must,  true},
+    {Harm::DrawnRoyalFlush,  kDraw,       Drops::Must,  true},
+    {Harm::DrawnStolenCard,  kDraw,       Drops::Must,  true},
+};
+// clang-format on
+
 std::vector<Case> Cases() {
     std::vector<Case> cases;
-    const auto both = [&cases](Case c) {
-        cases.push_back(c);
-        c.victimLeads = !c.victimLeads;
-        cases.push_back(c);
-    };
-    const std::array kGames{"craps", "blackjack", "stud7", "draw5"};
-    // Each harm at each table, over each link, the station under test leading or following.
-    for (const Harm harm :
-         {Harm::RandomBytes, Harm::ExtremeValues, Harm::OtherSeat, Harm::Replay, Harm::Vanishes}) {
-        for (const char* game : kGames) {
+    for (std::size_t row = 0; row < kCases.size(); ++row) {
+        const Row& c = kCases[row];
+        for (std::size_t game = 0; game < c.games.size(); ++game) {
             for (const Transport transport : {Transport::Network, Transport::Modem}) {
-                both({harm, game, transport, true, 2,
-                      harm == Harm::RandomBytes ? Drops::Must : Drops::May});
+                if (c.stations > 2 && transport == Transport::Modem) continue;
+                const bool leads = (row + game + static_cast<std::size_t>(transport)) % 2 == 0;
+                for (const bool victimLeads : {leads, !leads}) {
+                    cases.push_back(
+                        {c.harm, c.games[game], transport, victimLeads, c.stations, c.drops});
+                    if (!c.bothWays) break;
+                }
             }
         }
     }
-    for (const Harm harm : {Harm::CutShort, Harm::Grown, Harm::NeverBack}) {
-        for (const char* game : kGames) {
-            for (const Transport transport : {Transport::Network, Transport::Modem}) {
-                both({harm, game, transport});
-            }
-        }
-    }
-    for (const Transport transport : {Transport::Network, Transport::Modem}) {
-        for (const char* game : {"stud7", "draw5"}) {
-            both({Harm::HugeBet, game, transport, true, 2, Drops::Must});
-            both({Harm::HugeAnte, game, transport, true, 2, Drops::Must});
-        }
-        both({Harm::DrawnRoyalFlush, "draw5", transport, true, 2, Drops::Must});
-        both({Harm::DrawnStolenCard, "draw5", transport, true, 2, Drops::Must});
-    }
-    cases.push_back({Harm::HugeBet, "stud7", Transport::Network, true, 3, Drops::Must});
     return cases;
 }
 

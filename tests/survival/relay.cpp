@@ -112,7 +112,7 @@ void DirectoryRelay::Mirror(const std::string& name) {
         if (!now || now == seen_[from][file]) continue;
         seen_[from][file] = now;
         const bool hostile = static_cast<int>(from) == hostile_;
-        if (!hostile && HoldsFarewell(file, *now)) victimLeft_ = true;
+        if (!hostile && HoldsFarewell(file, *now)) Leave();
         if (frozen_) continue;
 
         Bytes out = *now;
@@ -120,12 +120,13 @@ void DirectoryRelay::Mirror(const std::string& name) {
         if (token && token->type == link::MessageType::Record && token->id != hostile_ && hostile) {
             const std::optional<Bytes> spoiled = spoiler_.spoil(token->record);
             if (!spoiled) {
-                frozen_ = struck_ = true;
+                frozen_ = true;
+                Strike();
                 continue;
             }
             out.resize(link::kTokenHeadBytes);
             Append(out, *spoiled);
-            if (out != *now) struck_ = true;
+            if (out != *now) Strike();
         } else if (token && token->type == link::MessageType::Record && !hostile) {
             spoiler_.overhear(token->record);
         }
@@ -184,7 +185,7 @@ bool LineRelay::Carry(Direction& direction) {
     const ssize_t count =
         recv(direction.from->Number(), buffer.data(), buffer.size(), MSG_DONTWAIT);
     if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
-        if (!direction.hostile) victimLeft_ = true;
+        if (!direction.hostile) Leave();
         return false;
     }
     if (count > 0)
@@ -216,14 +217,15 @@ void LineRelay::Pass(Direction& direction) {
             } else if (!silent_) {
                 const std::optional<Bytes> spoiled = spoiler_.spoil(record);
                 if (!spoiled) {
-                    silent_ = struck_ = true;
+                    silent_ = true;
+                    Strike();
                 } else if (*spoiled != record) {
                     // The header still promises a whole record, with the checksum of what it holds.
                     const std::size_t summed = std::min(spoiled->size(), *length);
                     packet.resize(4);
                     Append16(packet, Checksum(ByteView(*spoiled).first(summed)));
                     Append(packet, *spoiled);
-                    struck_ = true;
+                    Strike();
                 }
             }
         }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -30,15 +31,29 @@ struct Spoiler {
 
 class Relay {
 public:
+    using Clock = std::chrono::steady_clock;
+
     virtual ~Relay() = default;
     // The hostile station's relayed message has been spoiled, or held back, at least once.
     bool HasStruck() const { return struck_; }
     // A station other than the hostile one has given up on the link while it was still playing.
     bool VictimHasLeft() const { return victimLeft_; }
+    // From the first blow to the moment when the victim gave up.
+    Clock::duration TimeToLeave() const { return leftAt_.load() - struckAt_.load(); }
 
 protected:
+    void Strike() {
+        if (!struck_.exchange(true)) struckAt_ = Clock::now();
+    }
+    void Leave() {
+        if (!victimLeft_.exchange(true)) leftAt_ = Clock::now();
+    }
+
+private:
     std::atomic<bool> struck_ = false;
     std::atomic<bool> victimLeft_ = false;
+    std::atomic<Clock::time_point> struckAt_{};
+    std::atomic<Clock::time_point> leftAt_{};
 };
 
 class DirectoryRelay : public Relay {
