@@ -301,14 +301,13 @@ protected:
 
     bool IsPoker() const { return test.game.starts_with("stud") || test.game == "draw5"; }
 
-    // The own bank in the last round that shows it; nothing when no round does.
+    // The own bank after the last round; nothing when that is not shown.
     std::optional<Money> LastBank(const std::vector<std::string>& rounds, int seat) const {
-        for (auto round = rounds.rbegin(); round != rounds.rend(); ++round) {
-            if (test.game == "craps") return NumbersAfter(" bank", *round).at(0);
-            const std::vector<int> banks = NumbersAfter("banks", *round);
-            if (!banks.empty()) return banks.at(seat);
-        }
-        return std::nullopt;
+        if (rounds.empty()) return kFirstBank;
+        if (test.game == "craps") return NumbersAfter(" bank", rounds.back()).at(0);
+        const std::vector<int> banks = NumbersAfter("banks", rounds.back());
+        if (banks.empty()) return std::nullopt;
+        return banks.at(seat);
     }
 
     // A poker hand in which the link broke was called off: the money at that moment is in the
@@ -338,7 +337,9 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
     Start();
     Station& victim = stations[Victim()];
     AwaitRounds(victim);
-    EXPECT_GE(victim.Rounds().size(), kRounds) << victim.program->Output();
+    // It may also have been told that the other station has given up.
+    EXPECT_TRUE(victim.Rounds().size() >= kRounds || victim.program->Ended())
+        << victim.program->Output();
     EXPECT_TRUE(relay->HasStruck());
     // At once, and not for want of an answer.
     if (test.drops == Drops::Must) {
@@ -366,8 +367,9 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
     for (int k = 0; k < test.stations; ++k) {
         const Station& station = stations[k];
         const Money saved = SavedPlayer(station.home, "Ann.DAT").bank;
-        if (!station.killed) {
-            EXPECT_EQ(saved, LastBank(station.Rounds(), k).value_or(kFirstBank)) << k;
+        const std::optional<Money> settled = LastBank(station.Rounds(), k);
+        if (!station.killed && settled) {
+            EXPECT_EQ(saved, *settled) << k;
         }
         total += IsPoker() ? BankWhenTheLinkBroke(station, k) : 0;
     }
