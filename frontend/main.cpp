@@ -30,7 +30,12 @@ int PlayOneGame(const GameEntry& game, const Request& request) {
     const CurrentGame party = AdmitParty(game, request.party, [](const Notice& notice) {
         platform::Print(notice.what + ' ' + notice.consequence + '\n');
     });
-    return PlayGame(game, party, request.silent, request.link);
+    const int status = PlayGame(game, party, request.silent, request.link);
+    // The window closed without a word from this player, who should know that it was no crash.
+    if (status == static_cast<int>(ExitStatus::LinkLost)) {
+        platform::Print("Another station has left the table, so it has closed here too.\n");
+    }
+    return status;
 }
 
 bool TournamentGoesOn(const CurrentGame& party) {

@@ -42,6 +42,10 @@ void calibrate() {
     calibrated = true;
 }
 
+void ForgetCalibration() {
+    calibrated = false;
+}
+
 void Animate(int frames, platform::Duration length, const std::function<void(int)>& drawFrame) {
     const platform::Duration start = platform::Now();
     for (int frame = 0; frame < frames; ++frame) {

@@ -19,9 +19,11 @@ void ResetInterrupts();
 void Delay(int ticks);
 
 // The pause with which a linked game paces itself. It takes no time until a link has called
-// calibrate(), so a game at one PC is never held up by it.
+// calibrate(), nor after the link has ended with ForgetCalibration(), so a game played alone is
+// never held up by it.
 void mydelay(int ms);
 void calibrate();
+void ForgetCalibration();
 
 // Calls `drawFrame` with 0 to `frames` - 1, at even steps over `length`, and leaves the last frame
 // its turn on the screen. The pace is the clock's, however long the drawing takes.

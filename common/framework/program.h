@@ -10,6 +10,7 @@ enum class ExitStatus {
     Quit = -1,  // leave the casino; also most failures
     Done = 0,
     TournamentOver = 1,
+    LinkLost = 3,  // another station has left a shared-directory table
 };
 
 // A game's whole main().

@@ -15,6 +15,8 @@ namespace link {
 namespace {
 
 constexpr std::string_view kStartingNetwork = "Starting Network.";
+// The slave's has a line feed at its end, which is not drawn but takes its width.
+constexpr std::string_view kSlaveStartingNetwork = "Starting Network.\n";
 constexpr std::string_view kWaitingForMembers = "Waiting for Members.";
 constexpr std::string_view kGreetingSent = "Player Info Sent..";
 constexpr std::string_view kConnectionLost = "Connection Lost!";
@@ -32,16 +34,22 @@ void TakePlace(LinkMode mode, int station, int stations) {
 }
 
 void HandleNetMaster() {
+    DisplayPrompt(kStartingNetwork);
     if (!ResetToken()) CloseLink(ExitStatus::Done);
     mydelay(kMasterStartMs);
     DisplayPrompt(kWaitingForMembers);
     for (int slave = 1; slave < gnrplayers; ++slave) {
-        if (SendNumber(slave, gnrplayers)) DisplayPrompt(kGreetingSent);
+        if (!SendNumber(slave, gnrplayers)) {
+            DisplayPrompt(kConnectionLost);
+            return;
+        }
+        DisplayPrompt(kGreetingSent);
     }
-    if (!TradeRecords(Commentary::On)) DisplayPrompt(kConnectionLost);
+    TradeRecords(Commentary::On);
 }
 
 void HandleNetSlave() {
+    DisplayPrompt(kSlaveStartingNetwork);
     if (!AwaitGreeting()) {
         DropLink(kLeader);
     } else if (!TradeRecords(Commentary::On)) {
@@ -57,7 +65,6 @@ void IntNetwork() {
     calibrate();
     TakePlace(setup->Mode(), setup->station, setup->stations);
     OpenNetwork(*setup);
-    DisplayPrompt(kStartingNetwork);
     gnetwork == LinkMode::Master ? HandleNetMaster() : HandleNetSlave();
 }
 
@@ -86,7 +93,11 @@ void ResumeModem() {
 void StartLink() {
     link::IntNetwork();
     if (!link::IsLinked()) link::ResumeModem();
-    if (!link::IsLinked()) return;
+    // A modem that would not start has already been calibrated, and must not slow the game.
+    if (!link::IsLinked()) {
+        CloseLink(ExitStatus::Done);
+        return;
+    }
     // A seat without a station would keep all the others waiting. Its player sits this game out.
     for (int who = link::gnrplayers; who < kSeats; ++who) player[who] = {.chair = kNoChair};
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/display/clocks.h"
 #include "common/framework/messages.h"
 #include "common/framework/seats.h"
 #include "common/framework/upcalls.h"
@@ -124,6 +125,8 @@ void CloseLink(ExitStatus status) {
     const link::LinkMode mode = std::exchange(link::gnetwork, link::LinkMode::None);
     if (mode == link::LinkMode::Master || mode == link::LinkMode::Slave) link::CloseNetwork(status);
     link::Modem_Quit();
+    // From now on the game is played alone, and nothing paces it.
+    ForgetCalibration();
 }
 
 }  // namespace tarrowyn

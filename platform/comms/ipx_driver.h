@@ -20,11 +20,16 @@ enum class IpxUse : std::uint8_t { Free = 0x00, Scheduled = 0xFD, Listening = 0x
 
 // An event control block: one request to the driver. It must stay where it is while it is in use.
 struct ECB {
+    // For the user's own chains of blocks; the driver leaves it alone.
+    ECB* LinkAddress = nullptr;
     // Called when the request is complete, but not when it is cancelled.
     void (*EventServiceRoutine)(ECB&) = nullptr;
     IpxUse InUseFlag = IpxUse::Free;
     IpxCode CompletionCode = IpxCode::Success;
     IpxSocket SocketNumber = 0;
+    // The driver's workspaces, of which this driver needs none.
+    std::array<std::uint8_t, 4> UnionArea{};
+    std::array<std::uint8_t, 12> DriverWorkSpace{};
     // The node to hand a packet to, or the one that it came from.
     IpxNode ImmediateAddress{};
     // The packet lies in the first FragmentCount of these, one after the other.

@@ -20,6 +20,9 @@ public:
     virtual bool AwaitCommand(Duration /*patience*/) { return true; }
     // The program is idle: the next line of input, or nothing to close the window.
     virtual std::optional<std::string> NextCommand() = 0;
+    // The program is busy: whether its input has ended, with no line left to read. Asked only when
+    // the clock runs by itself, so that the end of input can give up a wait for another station.
+    virtual bool InputEnded() { return false; }
 
     // A line of the host's own, "sound NAME" or "mode WxH".
     virtual void Report(const std::string& line) = 0;

@@ -120,6 +120,8 @@ std::uint32_t TicksAtStart() {
 std::vector<Event> Wait(Duration deadline, Activity activity) {
     if (activity == Activity::Busy) {
         PassTimeUntil(deadline);
+        // As a window may be closed at any time.
+        if (Speed() != 0 && CurrentDriver().InputEnded()) return {CloseRequested{}};
         return {};
     }
     // An idle program may sleep through ticks, but the command after a "wait" comes on time.

@@ -35,6 +35,13 @@ public:
         return InputReady(static_cast<int>(milliseconds.count()));
     }
 
+    // A pipe whose writer has gone says so, and has nothing to read.
+    bool InputEnded() override {
+        pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
+        return poll(&input, 1, 0) > 0 && (input.revents & POLLHUP) != 0 &&
+               (input.revents & POLLIN) == 0;
+    }
+
     std::optional<std::string> NextCommand() override {
         Prompt();
         prompted_ = false;

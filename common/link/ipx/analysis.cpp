@@ -50,10 +50,13 @@ void AnalyzeIPXHeader(const IPXHeader& header) {
 
 void AnalyzeECB(const ECB& block) {
     platform::Print("\n\nAnalyzeECB: ");
+    PrintField(0, "LinkAddress", block.LinkAddress != nullptr ? "set" : "none");
     PrintField(4, "EventServiceRoutine", block.EventServiceRoutine != nullptr ? "set" : "none");
     PrintField(8, "InUseFlag", Hex(static_cast<std::uint8_t>(block.InUseFlag)));
     PrintField(9, "CompletionCode", Hex(static_cast<std::uint8_t>(block.CompletionCode)));
     PrintField(10, "SocketNumber", Hex(block.SocketNumber));
+    PrintField(12, "UnionArea", Hex(block.UnionArea));
+    PrintField(16, "DriverWorkSpace", Hex(block.DriverWorkSpace));
     PrintField(28, "ImmediateAddress", Hex(block.ImmediateAddress));
     PrintField(34, "FragmentCount", std::to_string(block.FragmentCount));
     int offset = kFirstFragmentOffset;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <list>
+#include <new>
 #include <utility>
 
 #include "platform/clock.h"
@@ -148,18 +149,24 @@ IpxCode KVRListenNoESR(IpxSocket own, Datagram& data, int seconds) {
     return packet.block.CompletionCode;
 }
 
-void InitESRPtrs() {
+// The queue takes memory only for the listens that are posted, so it cannot run short here.
+bool InitESRPtrs() {
     for (Packet& packet : posted) KVRCancelEvent(packet.block);
     posted.clear();
     received.clear();
+    return true;
 }
 
-bool KVRListenWithESR(IpxSocket own) {
-    ECB& block = posted.emplace_back(own).block;
-    block.EventServiceRoutine = ESR;
-    if (KVRListenForPacket(block)) return true;
-    posted.pop_back();
-    return false;
+Listening KVRListenWithESR(IpxSocket own) {
+    try {
+        ECB& block = posted.emplace_back(own).block;
+        block.EventServiceRoutine = ESR;
+        if (KVRListenForPacket(block)) return Listening::Posted;
+        posted.pop_back();
+        return Listening::Refused;
+    } catch (const std::bad_alloc&) {
+        return Listening::NoMemory;
+    }
 }
 
 std::optional<Message> MessageToProcess() {

@@ -53,10 +53,10 @@ bool KVRSendMessage(IpxSocket target, IpxSocket own, const NWAddress& address,
 // Waits for one datagram; IpxCode::Cancelled when the time runs out.
 IpxCode KVRListenNoESR(IpxSocket own, Datagram& data, int seconds);
 
-// The receive queue, which fills during the program's waits.
-void InitESRPtrs();
-// False when the driver refuses.
-bool KVRListenWithESR(IpxSocket own);
+// The receive queue, which fills during the program's waits. False when memory is short.
+bool InitESRPtrs();
+enum class Listening { Refused = 0, Posted = 1, NoMemory = 2 };
+Listening KVRListenWithESR(IpxSocket own);
 // Takes the oldest message.
 std::optional<Message> MessageToProcess();
 // Uses up the listens that are still posted, by sending to itself, and empties the queue.

@@ -22,6 +22,9 @@ constexpr std::string_view answer_on = "~ATS0=1~|";
 constexpr int dial_wait_secs = 45;
 constexpr int kPollsPerSecond = 40;
 constexpr int kPollMs = 1000 / kPollsPerSecond;
+// The port takes in what the line brings only while the program waits, so even a wait that only
+// looks at the carrier needs a pause.
+constexpr int kAnswerPollMs = 1;
 
 constexpr std::string_view kDialing = "Dialing. <ESC> to abort";
 constexpr std::string_view kWaitingForCall = "Waiting ! <ESC> to abort";
@@ -38,13 +41,7 @@ void send_string(std::string_view text) {
     }
 }
 
-// What the modem says before the connection is thrown away.
-bool AwaitCarrier(std::optional<int> polls) {
-    while (!carrier()) {
-        if (EscPressed() || (polls && (*polls)-- == 0)) return false;
-        purge_buffer();
-        mydelay(kPollMs);
-    }
+bool Connected() {
     DisplayPrompt(kConnected);
     return true;
 }
@@ -64,13 +61,24 @@ bool Go_DialMode(std::string_view number) {
     if (number.empty()) return false;
     send_string(std::string(dial_cmd).append(number) + kReturn);
     DisplayPrompt(kDialing);
-    return AwaitCarrier(dial_wait_secs * kPollsPerSecond);
+    for (int poll = 0; poll < dial_wait_secs * kPollsPerSecond; ++poll) {
+        if (carrier()) return Connected();
+        if (EscPressed()) return false;
+        // What the modem says meanwhile is not wanted.
+        purge_buffer();
+        mydelay(kPollMs);
+    }
+    return false;
 }
 
 bool Go_AnswerMode() {
     DisplayPrompt(kWaitingForCall);
     send_string(answer_on);
-    return AwaitCarrier(std::nullopt);
+    while (!carrier()) {
+        if (EscPressed()) return false;
+        mydelay(kAnswerPollMs);
+    }
+    return Connected();
 }
 
 }  // namespace tarrowyn::link

@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view kWaiting = "Waiting. <ESC> to abort";
 constexpr std::string_view kConnectionLost = "CONNECTION LOST!";
 constexpr int kReadingMs = 2000;
+// As long as a network waits: half an hour.
+constexpr platform::Duration kPatience = 32400 * platform::kTick;
 
 class SerialLine : public Line {
 public:
@@ -19,17 +21,34 @@ public:
     std::optional<std::uint8_t> Take() override { return get_modem(); }
     void Pause(int ms) override { mydelay(ms); }
 
+    // A line that stays up and says nothing is hung up too, but that is not the player's doing.
     bool Broken() override {
-        if (carrier() && EscPressed()) {
-            abandoned_ = true;
-            drop_dtr();
+        if (carrier()) {
+            const bool givenUp = EscPressed();
+            if (givenUp || (deadline_ && platform::Now() >= *deadline_)) {
+                abandoned_ = givenUp;
+                drop_dtr();
+            }
         }
         return !carrier();
     }
 
+    // Both give up when the other station has not done its part within the patience of a call.
+    std::optional<Bytes> ReceivePacket(const PacketKind& kind) {
+        return Patiently([&] { return packets_.Receive(kind); });
+    }
+
+    bool SendPacket(const PacketKind& kind, ByteView data) {
+        return Patiently([&] { return packets_.Send(kind, data); });
+    }
+
+private:
     // Passes a call's result on, after telling the player of a failure that was not their doing.
-    template <typename Result>
-    Result Reported(Result result) {
+    template <typename Call>
+    auto Patiently(const Call& call) -> decltype(call()) {
+        deadline_ = platform::Now() + kPatience;
+        auto result = call();
+        deadline_.reset();
         if (!result && !abandoned_) {
             DisplayPrompt(kConnectionLost);
             mydelay(kReadingMs);
@@ -37,34 +56,34 @@ public:
         return result;
     }
 
-private:
+    PacketExchange packets_{*this};
+    std::optional<platform::Duration> deadline_;
     bool abandoned_ = false;
 };
 
 SerialLine line;
-PacketExchange packets(line);
 
 }  // namespace
 
 bool mSendShort(int value) {
     Bytes data;
     Append16(data, value);
-    return line.Reported(packets.Send(kShortPacket, data));
+    return line.SendPacket(kShortPacket, data);
 }
 
 bool mSendBlock(ByteView record) {
-    return line.Reported(packets.Send(kRecordPacket, record));
+    return line.SendPacket(kRecordPacket, record);
 }
 
 std::optional<int> mReceiveShort() {
-    const std::optional<Bytes> data = line.Reported(packets.Receive(kShortPacket));
+    const std::optional<Bytes> data = line.ReceivePacket(kShortPacket);
     if (!data) return std::nullopt;
     return ByteReader(*data).I16();
 }
 
 std::optional<Bytes> mReceiveBlock() {
     DisplayPrompt(kWaiting);
-    return line.Reported(packets.Receive(kRecordPacket));
+    return line.ReceivePacket(kRecordPacket);
 }
 
 }  // namespace tarrowyn::link

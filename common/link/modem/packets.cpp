@@ -15,8 +15,6 @@ constexpr int kCrossingLimit = 250;
 
 constexpr int kBeforePacketMs = 10;
 constexpr int kAfterPacketMs = 2;
-// Between looks at a silent line, while the other player thinks.
-constexpr int kNapMs = 8;
 
 // The length of the data that goes with a first byte; nothing for a byte that starts no packet.
 std::optional<std::size_t> LengthOf(std::uint8_t id) {
@@ -53,7 +51,7 @@ std::optional<Bytes> PacketExchange::Receive(const PacketKind& kind) {
     bool damaged = false;
     while (!line_.Broken()) {
         if (!damaged && !AwaitBytes(1, 0)) {
-            line_.Pause(kNapMs);
+            line_.Pause(kind.pauseMs);
             continue;
         }
         const std::optional<Header> header = read_header(kByteLimit);
@@ -86,7 +84,7 @@ void PacketExchange::sendpacket(std::uint8_t id, ByteView data) {
 
 // Twice, because nothing would mend the loss of a single one.
 void PacketExchange::Acknowledge(const PacketKind& kind) {
-    line_.Pause(kind.answerMs);
+    line_.Pause(kind.pauseMs);
     sendpacket(kind.acknowledgeId);
     line_.Pause(kAfterPacketMs);
     sendpacket(kind.acknowledgeId);

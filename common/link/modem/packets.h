@@ -20,7 +20,8 @@ public:
     // The next byte that has arrived, without waiting.
     virtual std::optional<std::uint8_t> Take() = 0;
     virtual void Pause(int ms) = 0;
-    // The carrier is lost or the player has given up. Once true, it stays true.
+    // The carrier is lost, the player has given up, or a wait has lasted too long. Once true, it
+    // stays true.
     virtual bool Broken() = 0;
 };
 
@@ -30,8 +31,8 @@ struct PacketKind {
     std::uint8_t repeatId = 0;
     std::uint8_t acknowledgeId = 0;
     std::size_t length = 0;
-    // Between the packet and its first acknowledgement.
-    int answerMs = 0;
+    // The receiver's pause between looks at a silent line, and before it acknowledges.
+    int pauseMs = 0;
 };
 
 inline constexpr PacketKind kRecordPacket{0xF9, 0xFC, 0xFE, kPlayerRecordBytes, 2};
@@ -39,8 +40,8 @@ inline constexpr PacketKind kShortPacket{0xFA, 0xFB, 0xFD, 2, 1};
 
 std::uint16_t calcchksum(ByteView data);
 
-// Both calls wait for as long as it takes. They fail when the line breaks, and when the other
-// station sends a message out of turn or of the wrong kind.
+// Both calls wait for as long as the line is not Broken(). They fail when it breaks, and when the
+// other station sends a message out of turn or of the wrong kind.
 class PacketExchange {
 public:
     explicit PacketExchange(Line& line) : line_(line) {}

@@ -17,9 +17,13 @@ constexpr std::array<std::string_view, kSeats> kMailboxNames{"mdata", "p1data", 
 constexpr std::size_t kIdBytes = 2;
 constexpr std::size_t kMailBytes = 4;
 
-// Stations that leave together do not ask for a lock in step.
-constexpr int kLongestJitterMs = 25;
+constexpr int kLongestRandomPause = 25;
 constexpr int kLockAttempts = 100;
+// A station looks into its mailbox at one call in so many.
+constexpr int kLookEvery = 4;
+
+// Open between looks, as long as it opens at all.
+std::optional<SharedFile> ownMailbox;
 
 std::optional<SharedFile> OpenMailbox(const NetworkSetup& network, int station) {
     return SharedFile::Open(network.path + std::string(kMailboxNames[station]),
@@ -37,7 +41,7 @@ void Post(const SharedFile& mailbox, int station, ExitStatus status) {
     Append16(mail, station);
     Append16(mail, static_cast<int>(status));
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-        mydelay(randomer(kLongestJitterMs) + 1);
+        mydelay(RandomPause());
         if (!mailbox.TryLock(kIdBytes)) continue;
         mailbox.Write(mail);
         mailbox.Unlock(kIdBytes);
@@ -45,20 +49,36 @@ void Post(const SharedFile& mailbox, int station, ExitStatus status) {
     }
 }
 
-}  // namespace
-
-void ClearMailbox(const NetworkSetup& network) {
-    TakeMail(network);
+std::optional<ExitStatus> TakeMail(const SharedFile& mailbox, int station) {
+    const Bytes mail = mailbox.Read(kMailBytes);
+    ByteReader reader(mail);
+    if (mail.size() < kMailBytes || reader.I16() != station) return std::nullopt;
+    MarkAsRead(mailbox);
+    return static_cast<ExitStatus>(reader.I16());
 }
 
-std::optional<ExitStatus> TakeMail(const NetworkSetup& network) {
-    const std::optional<SharedFile> mailbox = OpenMailbox(network, network.station);
-    if (!mailbox) return std::nullopt;
-    const Bytes mail = mailbox->Read(kMailBytes);
-    ByteReader reader(mail);
-    if (mail.size() < kMailBytes || reader.I16() != network.station) return std::nullopt;
-    MarkAsRead(*mailbox);
-    return static_cast<ExitStatus>(reader.I16());
+}  // namespace
+
+int RandomPause() {
+    return randomer(kLongestRandomPause) + 1;
+}
+
+void ClearMailbox(const NetworkSetup& network) {
+    ownMailbox = OpenMailbox(network, network.station);
+    if (ownMailbox) TakeMail(*ownMailbox, network.station);
+}
+
+std::optional<ExitStatus> CheckForQuit(const NetworkSetup& network) {
+    if (randomer(kLookEvery) != 0) return std::nullopt;
+    if (!ownMailbox) {
+        mydelay(RandomPause());
+        ownMailbox = OpenMailbox(network, network.station);
+        if (!ownMailbox) return std::nullopt;
+    }
+    mydelay(RandomPause());
+    const std::optional<ExitStatus> status = TakeMail(*ownMailbox, network.station);
+    if (status) ownMailbox.reset();
+    return status;
 }
 
 void PostFarewells(const NetworkSetup& network, ExitStatus status) {

@@ -16,6 +16,8 @@ namespace {
 using platform::SharedFile;
 
 constexpr std::string_view kWaitingForPlayer = "Waiting for player";
+constexpr std::string_view kConnectionLost = "Connection Lost!";
+constexpr int kReadingMs = 2000;
 
 constexpr int kTimeOutTicks = 32400;
 
@@ -26,10 +28,14 @@ constexpr int kStagger = 20;
 constexpr int kReaderStagger = 40;
 constexpr int kSlaveReadsAfter = 15;
 constexpr int kAfterHandOver = 100;
+constexpr int kWriterReopens = 5;
 
 struct Pace {
     int beforeLock = 0;
     int afterMiss = 0;
+    // Before the token file is opened again, after it would not open; nothing for a random pause.
+    std::optional<int> beforeReopen;
+    int afterTimeOut = 0;
 };
 
 enum class Turn { Missed, HandedOver, Done, Failed };
@@ -67,18 +73,29 @@ Turn Put(const SharedFile& file, const Token& token, Turn outcome) {
     return file.Write(EncodeToken(token)) ? outcome : Turn::Failed;
 }
 
-void CheckForQuit() {
-    const std::optional<ExitStatus> status = TakeMail(network);
-    if (!status) return;
+Pace WritersPace(int beforeLock) {
+    return {beforeLock, Staggered(), kWriterReopens, kShortestPause};
+}
+
+// Another station has left, and so the table ends here too, with the stakes of the round back.
+void EndIfAnotherHasLeft() {
+    if (!CheckForQuit(network)) return;
     tableHasEnded = true;
     CallOffRound();
-    goodbye(*status);
+    DisplayPrompt(kConnectionLost);
+    mydelay(kReadingMs);
+    goodbye(ExitStatus::LinkLost);
 }
 
 // The file is opened anew each time, which makes a file server show its latest state.
-Turn Attempt(const Pace& pace, bool (*wanted)(const std::optional<Token>&), const Action& action) {
-    const std::optional<SharedFile> file =
-        SharedFile::Open(network.path + std::string(kTokenFileName), SharedFile::IfMissing::Fail);
+std::optional<SharedFile> OpenToken(const Pace& pace, bool reopening) {
+    if (reopening) mydelay(pace.beforeReopen.value_or(RandomPause()));
+    return SharedFile::Open(network.path + std::string(kTokenFileName),
+                            SharedFile::IfMissing::Fail);
+}
+
+Turn Attempt(const std::optional<SharedFile>& file, const Pace& pace,
+             bool (*wanted)(const std::optional<Token>&), const Action& action) {
     // Without the lock this is only a hint.
     const bool promising = file && wanted(DecodeToken(file->Read(kTokenBytes)));
     mydelay(pace.beforeLock);
@@ -92,30 +109,35 @@ Turn Attempt(const Pace& pace, bool (*wanted)(const std::optional<Token>&), cons
 
 bool AwaitTurn(const Pace& pace, bool (*wanted)(const std::optional<Token>&),
                const Action& action) {
+    bool opened = true;
     for (cclok = kTimeOutTicks; cclok > 0;) {
         if (EscPressed()) goodbye(ExitStatus::Quit);
-        CheckForQuit();
+        EndIfAnotherHasLeft();
         mydelay(Staggered());
-        const Turn turn = Attempt(pace, wanted, action);
+        const std::optional<SharedFile> file = OpenToken(pace, !opened);
+        opened = file.has_value();
+        const Turn turn = Attempt(file, pace, wanted, action);
         if (turn == Turn::Done || turn == Turn::Failed) return turn == Turn::Done;
         mydelay(turn == Turn::HandedOver ? kAfterHandOver : pace.afterMiss);
     }
+    mydelay(pace.afterTimeOut);
     return false;
 }
 
-bool WriteNet(const Token& message, int beforeLock) {
-    return AwaitTurn(
-        {beforeLock, Staggered()}, IsOwnTurn, [&](const auto& file, const auto& token) {
-            if (joining && IsGreeting(*token)) return Put(file, {}, Turn::Missed);
-            return HoldsMessage(*token) ? Turn::Failed : Put(file, message, Turn::Done);
-        });
+bool WriteNet(const Token& message, int beforeLock, int beforeWrite = 0) {
+    return AwaitTurn(WritersPace(beforeLock), IsOwnTurn, [&](const auto& file, const auto& token) {
+        if (joining && IsGreeting(*token)) return Put(file, {}, Turn::Missed);
+        if (HoldsMessage(*token)) return Turn::Failed;
+        mydelay(beforeWrite);
+        return Put(file, message, Turn::Done);
+    });
 }
 
 std::optional<Token> ReadNet(int who) {
     if (!IsMaster()) mydelay(kSlaveReadsAfter);
     DisplayPrompt(kWaitingForPlayer);
     std::optional<Token> message;
-    const Pace pace{Staggered(), Staggered(kReaderStagger)};
+    const Pace pace{.beforeLock = Staggered(), .afterMiss = Staggered(kReaderStagger)};
     const bool read = AwaitTurn(pace, IsOwnTurn, [&](const auto& file, const auto& token) {
         if (!HoldsMessage(*token)) {
             return IsMaster() ? Put(file, {.id = who}, Turn::HandedOver) : Turn::Missed;
@@ -140,7 +162,7 @@ void CloseNetwork(ExitStatus status) {
 
 bool ResetToken() {
     const auto whatever = [](const std::optional<Token>&) { return true; };
-    return AwaitTurn({kShortestPause, Staggered()}, whatever, [](const auto& file, const auto&) {
+    return AwaitTurn(WritersPace(kShortestPause), whatever, [](const auto& file, const auto&) {
         return file.Write(FreeTokenFile()) ? Turn::Done : Turn::Failed;
     });
 }
@@ -160,9 +182,9 @@ bool WriteShort(int who, int value) {
 bool WriteBlock(int who, ByteView record) {
     const Token message{
         .id = who, .type = MessageType::Record, .record = {record.begin(), record.end()}};
-    const bool written = WriteNet(message, Staggered() + kShortestPause);
+    const bool written = WriteNet(message, Staggered(), kShortestPause);
     joining = false;
-    mydelay(Staggered());
+    if (written) mydelay(Staggered());
     return written;
 }
 

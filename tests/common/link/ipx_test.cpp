@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 
+#include <sstream>
+
 #include "common/link/ipx/datagrams.h"
 #include "platform/clock.h"
 #include "platform/comms/ipx_wire.h"
@@ -40,7 +42,7 @@ protected:
         ASSERT_TRUE(KVRPresent());
         ASSERT_EQ(KVROpenSocket(socket), IpxCode::Success);
         own = *KVRGetInternetAddress(KVRObtainLocalConnectNum());
-        InitESRPtrs();
+        ASSERT_TRUE(InitESRPtrs());
     }
 
     platform::Descriptor reservation = ReservePort();
@@ -72,8 +74,8 @@ TEST_F(IpxTest, EachListenQueuesOneDatagramOfItsSocketInOrder) {
     IpxSocket second = 9;
     ASSERT_EQ(KVRDynamiclyOpenSocket(second), IpxCode::Success);
     EXPECT_EQ(KVROpenSocket(second), IpxCode::Failure);
-    EXPECT_FALSE(KVRListenWithESR(9));
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(KVRListenWithESR(socket));
+    EXPECT_EQ(KVRListenWithESR(9), Listening::Refused);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(KVRListenWithESR(socket), Listening::Posted);
 
     KVRSendMessage(second, socket, own, {9});
     for (const std::uint8_t n : {1, 2}) KVRSendMessage(socket, second, own, {n});
@@ -119,7 +121,16 @@ TEST_F(IpxTest, AScheduledEventComesOnTimeUnlessItIsCancelled) {
     AnalyzeECB(cancelled);
     AnalyzeIPXHeader({.SourceSocket = 0x5A01});
     EXPECT_THAT(script.Output(), testing::AllOf(HasSubstr("9 CompletionCode: FC"),
+                                                HasSubstr("12 UnionArea: 00000000"),
                                                 HasSubstr("28 SourceSocket: 5A01")));
+    // Every field of both published layouts, in order.
+    std::vector<int> offsets;
+    std::istringstream lines(script.Output());
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && std::isdigit(line[0]) != 0) offsets.push_back(std::stoi(line));
+    }
+    EXPECT_THAT(offsets, testing::ElementsAre(0, 4, 8, 9, 10, 12, 16, 28, 34, 36, 42, 0, 2, 4, 5, 6,
+                                              10, 16, 18, 22, 28));
 }
 
 }  // namespace

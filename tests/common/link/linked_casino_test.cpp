@@ -55,6 +55,18 @@ TEST(LinkedCasinoTest, TwoStationsMeetInAnEmptyDirectory) {
     ExpectToPlayAHandTogether(master, slave);
 }
 
+TEST(LinkedCasinoTest, WhenTheOtherStationLeavesThisOneSaysWhyAndGetsItsStakeBack) {
+    const TemporaryFolder shared;
+    Casino master({"--network", shared.Path(), "--station", "0", "--stations", "2"}, 1);
+    Casino slave({"--network", shared.Path(), "--station", "1", "--stations", "2"}, 2);
+    // The master bets first, and waits for the slave, who leaves.
+    master.BetOnThePlayer(0);
+    EXPECT_EQ(slave.program->Finish(), 255);
+    EXPECT_EQ(master.program->AwaitExit(), 3);
+    EXPECT_THAT(master.program->Output(), HasSubstr("Another station has left the table"));
+    EXPECT_EQ(SavedPlayer(master.home, "Ann.DAT").bank, 1000);
+}
+
 TEST(LinkedCasinoTest, OneStationDialsAndTheOtherAnswers) {
     const Telephone telephone;
     Casino answerer({"--answer", telephone.Address()}, 2);

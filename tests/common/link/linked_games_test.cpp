@@ -7,6 +7,7 @@
 #include <numeric>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "common/link/network/token.h"
 #include "common/link/setup_files.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int kSpeed = 200;
 constexpr Money kFirstBank = 20000;
 constexpr int kQuit = 255;
+constexpr int kLinkLost = 3;
 constexpr Point kContinue{300, 430};
 
 using Rounds = std::vector<std::string>;
@@ -77,21 +79,25 @@ class LinkedGameTest : public testing::TestWithParam<Table> {
 protected:
     // The last station starts first. Each has seated a computer, which must sit out.
     void Start(const std::vector<int>& rounds, Money lastBank = kFirstBank) {
-        ASSERT_TRUE(link::CreateTokenFile(shared.Path() + '/'));
         stations = std::deque<Station>(table.stations);
         for (int k = table.stations - 1; k >= 0; --k) {
-            std::vector<Guest> guests(kSeats);
-            guests[k] = Person("Ann", k == table.stations - 1 ? lastBank : kFirstBank);
-            guests[(k + 2) % kSeats] = Computer(0);
-            SeatPlayers(stations[k].home, guests);
-            WriteSetup(k);
-            const Environment settings{{"ROBOT_ROUNDS", std::to_string(rounds[k])},
-                                       {"TARROWYN_LINE", telephone.Address()}};
-            stations[k].program.emplace(
-                table.game + "_robot", stations[k].home,
-                Launch{.ticks = 7001 + 977 * k, .speed = kSpeed, .environment = settings});
-            if (table.modem && k == link::kAnswerer) telephone.AwaitAnswering();
+            StartStation(k, rounds[k], k == table.stations - 1 ? lastBank : kFirstBank);
         }
+    }
+
+    void StartStation(int k, int rounds, Money bank = kFirstBank) {
+        ASSERT_TRUE(link::CreateTokenFile(shared.Path() + '/'));
+        std::vector<Guest> guests(kSeats);
+        guests[k] = Person("Ann", bank);
+        guests[(k + 2) % kSeats] = Computer(0);
+        SeatPlayers(stations[k].home, guests);
+        WriteSetup(k);
+        const Environment settings{{"ROBOT_ROUNDS", std::to_string(rounds)},
+                                   {"TARROWYN_LINE", telephone.Address()}};
+        stations[k].program.emplace(
+            table.game + "_robot", stations[k].home,
+            Launch{.ticks = 7001 + 977 * k, .speed = kSpeed, .environment = settings});
+        if (table.modem && k == link::kAnswerer) telephone.AwaitAnswering();
     }
 
     void WriteSetup(int k) {
@@ -146,7 +152,9 @@ TEST_P(LongGameTest, AllStationsSeeTheSameThirtyRoundsAndSaveTheirBanks) {
 
     std::int64_t total = 0;
     for (int k = 0; k < table.stations; ++k) {
-        EXPECT_EQ(stations[k].program->Finish(), kQuit);
+        // At craps the others may be waiting for the dice, and learn that the first has left.
+        const int status = stations[k].program->Finish();
+        EXPECT_TRUE(status == kQuit || (k > 0 && status == kLinkLost)) << status;
         EXPECT_EQ(stations[k].SavedBank(), BankAfter(rounds, k));
         total += stations[k].SavedBank();
     }
@@ -172,7 +180,7 @@ TEST_P(LeavingTest, TheOthersEndWithTheirStakesBackAndCanPlayAgain) {
         AwaitOwnBet(stations[2]);
         EXPECT_EQ(stations[2].program->Finish(), kQuit);
         for (int k = 0; k < 2; ++k) {
-            EXPECT_EQ(stations[k].program->AwaitExit(), kQuit);
+            EXPECT_EQ(stations[k].program->AwaitExit(), kLinkLost);
             EXPECT_EQ(stations[k].AwaitRounds(kRounds), rounds);
             EXPECT_EQ(stations[k].SavedBank(), BankAfter(rounds, k));
         }
@@ -184,11 +192,40 @@ INSTANTIATE_TEST_SUITE_P(Network, LeavingTest,
                                          Table{"craps", 3}, Table{"draw5", 3}),
                          kByTable);
 
+using EndedWaitTest = LinkedGameTest;
+
+// A station that waits alone for the others is given up by its player (the end of its input acts
+// as Esc there) or killed. The next game in the directory plays all the same.
+TEST_P(EndedWaitTest, TheNextGameInTheDirectoryStartsCleanly) {
+    constexpr int kRounds = 2;
+    const std::vector<std::pair<int, int>> endings{{0, 0}, {1, 0}, {0, SIGKILL}, {1, SIGKILL}};
+    for (const auto& [k, signal] : endings) {
+        stations = std::deque<Station>(table.stations);
+        StartStation(k, kRounds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_FALSE(stations[k].program->Ended());
+        if (signal == 0) {
+            EXPECT_EQ(stations[k].program->Finish(), kQuit);
+        } else {
+            stations[k].program->Signal(signal);
+            EXPECT_EQ(stations[k].program->AwaitExit(), -signal);
+        }
+
+        Start({kRounds, kRounds});
+        const Rounds rounds = stations[0].AwaitRounds(kRounds);
+        EXPECT_EQ(stations[1].AwaitRounds(kRounds), rounds) << "after station " << k;
+        for (Station& station : stations) EXPECT_EQ(station.program->Finish(), kQuit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, EndedWaitTest, testing::Values(Table{"baccarat"}), kByTable);
+
 using BrokePersonTest = LinkedGameTest;
 
 TEST_P(BrokePersonTest, OneWhoCannotMeetTheMinimumEndsTheTableBeforeTheBets) {
     Start({1, 1}, 4);
-    for (Station& station : stations) EXPECT_EQ(station.program->AwaitExit(), 0);
+    EXPECT_EQ(stations[0].program->AwaitExit(), kLinkLost);
+    EXPECT_EQ(stations[1].program->AwaitExit(), 0);
     EXPECT_EQ(stations[0].SavedBank(), kFirstBank);
     EXPECT_EQ(stations[1].SavedBank(), 4);
 }

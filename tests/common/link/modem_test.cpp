@@ -2,6 +2,7 @@
 
 #include "common/link/modem/modem.h"
 
+#include "common/display/clocks.h"
 #include "common/framework/seats.h"
 #include "common/link/link.h"
 #include "common/link/modem/hayes.h"
@@ -23,14 +24,14 @@ class ModemTest : public StationTest {
 protected:
     ModemTest() { platform::SetLineSetting(telephone.Address()); }
 
-    // The modem's words before the call have been thrown away, and the call's own are waiting.
+    // Waiting for a call looks at nothing but the carrier: the modem's words are all still there.
     void Connect() {
         Queue([this] { return telephone.Call(); });
         ASSERT_EQ(Modem_Init(1, 2400), PortResult::Open);
         ASSERT_TRUE(Go_AnswerMode());
         Bytes said;
         while (const auto byte = get_modem()) said.push_back(*byte);
-        EXPECT_EQ(said, BytesOf("\r\nCONNECT\r\n"));
+        EXPECT_EQ(said, BytesOf("\r\nOK\r\n\r\nOK\r\n\r\nOK\r\n\r\nCONNECT\r\n"));
     }
 
     bool HasHeard(std::size_t count) {
@@ -105,6 +106,34 @@ TEST_F(ModemTest, ACarrierThatIsPulledInMidPacketDeliversNothing) {
     EXPECT_EQ(mReceiveBlock(), std::nullopt);
 }
 
+TEST_F(ModemTest, ACallGivesUpALineThatFallsSilentAfterHalfAnHourOrAtEsc) {
+    const Bytes halfAPacket{0xFA, 0xCC, 0x02, 0x00, 0x0F};
+    struct Case {
+        Bytes said;
+        bool esc = false;
+        bool send = false;
+    };
+    const std::vector<Case> cases{
+        {{}}, {halfAPacket}, {{}, true}, {halfAPacket, true}, {{}, false, true}};
+    for (const auto& [said, esc, send] : cases) {
+        Connect();
+        telephone.Say(said);
+        const platform::Duration start = platform::Now();
+        if (esc) {
+            Queue([start] { return platform::Now() > start + 1min; });
+            QueueKey("Esc");
+        }
+        EXPECT_FALSE(send ? mSendShort(5) : mReceiveShort().has_value());
+        const platform::Duration waited = platform::Now() - start;
+        EXPECT_FALSE(carrier());
+        if (esc) {
+            EXPECT_THAT(waited, testing::AllOf(testing::Gt(1min), testing::Lt(1min + 1s)));
+        } else {
+            EXPECT_THAT(waited, testing::AllOf(testing::Gt(29min), testing::Lt(31min)));
+        }
+    }
+}
+
 TEST_F(ModemTest, TheCallerMayStartFirst) {
     Queue([this] {
         if (platform::Now() < 20s) return false;
@@ -123,6 +152,10 @@ TEST_F(ModemTest, ACallerWhomNobodyAnswersPlaysAloneAfter45Seconds) {
     EXPECT_FALSE(IsLinked() || player[1].ok);
     EXPECT_TRUE(player[0].ok && player[2].ok);
     EXPECT_THAT(platform::Now(), testing::AllOf(testing::Gt(45s), testing::Lt(55s)));
+    // The game goes on at the pace of one played alone.
+    const platform::Duration before = platform::Now();
+    mydelay(1000);
+    EXPECT_EQ(platform::Now(), before);
 }
 
 TEST_F(ModemTest, AnAnswererWaitsUntilEsc) {

@@ -1,10 +1,13 @@
 #include <csignal>
 #include <filesystem>
 
+#include "common/display/screen.h"
 #include "common/framework/bookkeeping.h"
 #include "common/framework/game_contract.h"
+#include "common/framework/messages.h"
 #include "common/framework/program.h"
 #include "common/framework/seats.h"
+#include "common/framework/table_layout.h"
 #include "common/link/link.h"
 #include "common/link/network/token.h"
 #include "common/link/setup_files.h"
@@ -20,6 +23,14 @@ using namespace link;
 using namespace std::chrono_literals;
 using platform::SharedFile;
 using testing::ElementsAre;
+
+std::vector<Color> PixelsOf(RECT area) {
+    std::vector<Color> pixels;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) pixels.push_back(getapixel({x, y}));
+    }
+    return pixels;
+}
 
 Token Short(int to, int value) {
     return {to, MessageType::Short, value};
@@ -162,16 +173,27 @@ TEST_F(NetworkTest, ARecordThatCannotBeTrueLeavesTheSeatAsItWas) {
     EXPECT_EQ(player[0].bank, 700);
 }
 
-TEST_F(NetworkTest, AWriterSeesThatAnotherStationHasLeftAndTakesItsStakeBack) {
+TEST_F(NetworkTest, AWriterSeesThatAnotherStationHasLeftSaysSoAndTakesItsStakeBack) {
     QueueMaster();
-    const Ending ending = Play({{}, Person("Ann", 900)}, [this] {
+    std::vector<Color> lost;
+    std::optional<platform::Duration> shown;
+    const Ending ending = Play({{}, Person("Ann", 900)}, [&] {
+        DisplayPrompt("Connection Lost!");
+        lost = PixelsOf(msgTextArea);
+        ClearMessageArea();
         CollectBankData();
         player[1].bank -= 50;
         shared.Write("p1data", Bytes{1, 0, 1, 0});
+        Queue([&] {
+            if (PixelsOf(msgTextArea) == lost) shown = platform::Now();
+            return shown.has_value();
+        });
         ShareRecord(1);
     });
     EXPECT_EQ(ending, Ending::Exited);
-    EXPECT_EQ(script.ExitStatus(), 1);
+    EXPECT_EQ(script.ExitStatus(), static_cast<int>(ExitStatus::LinkLost));
+    ASSERT_TRUE(shown);
+    EXPECT_GE(platform::Now() - *shown, 1900ms);
     EXPECT_EQ(SavedPlayer(home, "Ann.DAT").bank, 900);
     EXPECT_THAT(*shared.Read("p1data"), ElementsAre(0xFF, 0xFF, 1, 0));
     EXPECT_EQ(shared.Read("mdata"), std::nullopt);
@@ -206,6 +228,27 @@ TEST_F(NetworkTest, ADeadStationCostsOneTimeOutAndNoMore) {
     EXPECT_FALSE(IsLinked() || player[1].ok);
     EXPECT_THAT(platform::Now(), testing::AllOf(testing::Gt(29min), testing::Lt(30min)));
 }
+
+// Without a token the first message fails; a slave that never answers fails the exchange after it.
+class MasterFailureTest : public NetworkTest,
+                          public testing::WithParamInterface<std::pair<bool, std::string_view>> {};
+
+TEST_P(MasterFailureTest, OnlyAFailedFirstMessageIsCalledALostConnection) {
+    const std::string_view lastWords = GetParam().second;
+    if (GetParam().first) std::filesystem::remove(shared.PathOf("pdata"));
+    BeStation(0);
+    Play({Person("Ann"), Person("Bo")}, [lastWords] {
+        const std::vector<Color> shown = PixelsOf(msgTextArea);
+        DisplayPrompt(lastWords);
+        EXPECT_EQ(PixelsOf(msgTextArea), shown) << lastWords;
+    });
+    EXPECT_FALSE(IsLinked());
+    EXPECT_THAT(platform::Now(), testing::AllOf(testing::Gt(29min), testing::Lt(31min)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, MasterFailureTest,
+                         testing::Values(std::pair(true, "Connection Lost!"),
+                                         std::pair(false, "Waiting for player")));
 
 TEST_F(NetworkTest, TheLockIsRespectedAndNeverKeptDuringAWait) {
     QueueMaster();

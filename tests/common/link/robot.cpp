@@ -97,6 +97,9 @@ public:
     }
 
     void Print(std::string_view text) override { StandardInputDriver().Print(text); }
+    bool InputEnded() override {
+        return roundsLeft_ == 0 && steps_.empty() && StandardInputDriver().InputEnded();
+    }
 
 private:
     void Send(const std::string& line) override { steps_.push_back(line); }
