@@ -31,6 +31,8 @@ constexpr int kSpeed = 200;
 constexpr Money kFirstBank = 20000;
 constexpr int kRounds = 4;
 constexpr int kQuit = 255;
+// Told that another station has left.
+constexpr int kLinkLost = 3;
 // Past the greetings, which carry up to two of the hostile station's records.
 constexpr int kStrike = 4;
 constexpr auto kLimit = 60s;
@@ -228,12 +230,6 @@ struct Station {
 
 class HostileStationTest : public testing::TestWithParam<Case> {
 protected:
-    void SetUp() override {
-        if (test.transport == Transport::Modem && test.harm == Harm::NeverBack) {
-            GTEST_SKIP() << "a silent modem line waits for ever until the modem has a time limit";
-        }
-    }
-
     int Victim() const { return test.victimLeads ? 0 : 1; }
     int Hostile() const { return test.victimLeads ? 1 : 0; }
 
@@ -354,7 +350,7 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
     for (int k = 0; k < test.stations; ++k) {
         const int status = stations[k].program->Finish();
         if (!stations[k].killed) {
-            EXPECT_THAT(status, testing::AnyOf(0, kQuit)) << k;
+            EXPECT_THAT(status, testing::AnyOf(kQuit, kLinkLost)) << k;
         }
         const std::string& output = stations[k].program->Output();
         EXPECT_THAT(output, testing::Not(testing::HasSubstr("Sanitizer"))) << output;
