@@ -106,60 +106,85 @@ public:
     }
 
 private:
+    // Where in the game a record of the hostile station falls.
+    struct Moment {
+        PlayerStuff record;
+        // The record before it, for a replay.
+        Bytes previous;
+        // The one record that a harm of a single blow strikes.
+        bool strikes = false;
+        // The seat's first move after the ante.
+        bool opens = false;
+        // Its hand after the draw.
+        bool draws = false;
+        // Its first move after more cards, when there is money in the pot.
+        bool later = false;
+    };
+
     std::optional<Bytes> Spoil(const Bytes& bytes) {
-        ++records_;
-        const PlayerStuff record = DecodePlayer(bytes);
-        const std::optional<PlayerStuff> before = std::exchange(lastOwn_, record);
-        if (previous_.empty()) previous_ = bytes;
-        const Bytes replayed = std::exchange(previous_, bytes);
+        const Moment moment = Observe(bytes);
         if (records_ < kStrike) return bytes;
+        return harm_ < Harm::BreaksMidHand ? Strike(moment, bytes) : Forge(moment, bytes);
+    }
+
+    Moment Observe(const Bytes& bytes) {
+        ++records_;
+        Moment moment{.record = DecodePlayer(bytes)};
+        const PlayerStuff& record = moment.record;
+        const std::optional<PlayerStuff> before = std::exchange(lastOwn_, record);
+        moment.previous = std::exchange(previous_, bytes);
+        if (moment.previous.empty()) moment.previous = bytes;
+        if (records_ < kStrike) return moment;
+
         // A poker hand is struck at the seat's first move after the ante, which the others must
         // always answer. A later one might end the hand, which the sender would then settle alone.
-        const bool opens = before && before->nrcards == 0 && record.nrcards > 0 && record.ok;
-        const bool strikes = !struck_ && (poker_ ? opens : records_ == kStrike);
-        if (harm_ != Harm::BreaksMidHand) struck_ = struck_ || strikes;
-        const bool draws = before && before->nrcards == kDrawnHand &&
-                           record.nrcards == kDrawnHand &&
-                           !std::equal(record.cards.begin(), record.cards.begin() + kDrawnHand,
-                                       before->cards.begin());
-        // The first move after more cards, when there is money in the pot.
-        const bool later = !struck_ && before && before->nrcards > 0 && record.ok &&
-                           (record.nrcards > before->nrcards || draws);
+        moment.opens = before && before->nrcards == 0 && record.nrcards > 0 && record.ok;
+        moment.draws = before && before->nrcards == kDrawnHand && record.nrcards == kDrawnHand &&
+                       !std::equal(record.cards.begin(), record.cards.begin() + kDrawnHand,
+                                   before->cards.begin());
+        moment.later = before && before->nrcards > 0 && record.ok &&
+                       (record.nrcards > before->nrcards || moment.draws);
+        const bool chosen = harm_ == Harm::BreaksMidHand ? moment.later
+                            : poker_                     ? moment.opens
+                                                         : records_ == kStrike;
+        moment.strikes = !struck_ && chosen;
+        struck_ = struck_ || moment.strikes;
+        return moment;
+    }
 
+    // Once, with what any station might meet.
+    std::optional<Bytes> Strike(const Moment& moment, const Bytes& bytes) {
+        if (!moment.strikes) return bytes;
         switch (harm_) {
-            case Harm::RandomBytes: return strikes ? Noise(bytes.size()) : bytes;
-            case Harm::CutShort:
-                return strikes ? Bytes(bytes.begin(), bytes.begin() + bytes.size() / 2) : bytes;
+            case Harm::RandomBytes: return Noise(bytes.size());
+            case Harm::CutShort: return Bytes(bytes.begin(), bytes.begin() + bytes.size() / 2);
             case Harm::Grown: {
                 Bytes grown = bytes;
-                if (strikes) Append(grown, Noise(bytes.size() / 2));
+                Append(grown, Noise(bytes.size() / 2));
                 return grown;
             }
             case Harm::ExtremeValues:
-                return strikes
-                           ? Changed(record,
-                                     [](PlayerStuff& r) {
-                                         r.bank = r.wager = r.winnings = r.highestBank = INT_MAX;
-                                         r.insurance = SHRT_MAX;
-                                     })
-                           : bytes;
+                return Changed(moment.record, [](PlayerStuff& r) {
+                    r.bank = r.wager = r.winnings = r.highestBank = INT_MAX;
+                    r.insurance = SHRT_MAX;
+                });
             case Harm::OtherSeat:
-                return strikes ? Changed(record,
-                                         [this](PlayerStuff& r) {
-                                             r.nr = r.control = r.chair = victim_;
-                                         })
-                               : bytes;
-            case Harm::Replay: return strikes ? replayed : bytes;
-            case Harm::NeverBack: return strikes ? std::nullopt : std::optional(bytes);
-            case Harm::Vanishes:
-                if (!strikes) return bytes;
-                vanish_();
-                return std::nullopt;
-            case Harm::BreaksMidHand:
-                struck_ = struck_ || later;
-                return later ? Noise(bytes.size()) : bytes;
+                return Changed(moment.record,
+                               [this](PlayerStuff& r) { r.nr = r.control = r.chair = victim_; });
+            case Harm::Replay: return moment.previous;
+            case Harm::NeverBack: return std::nullopt;
+            case Harm::Vanishes: vanish_(); return std::nullopt;
+            default: return bytes;
+        }
+    }
+
+    // Over and over, with what a cheat would send.
+    std::optional<Bytes> Forge(const Moment& moment, const Bytes& bytes) {
+        const PlayerStuff& record = moment.record;
+        switch (harm_) {
+            case Harm::BreaksMidHand: return moment.strikes ? Noise(bytes.size()) : bytes;
             case Harm::HugeBet:
-                if (!opens) return bytes;
+                if (!moment.opens) return bytes;
                 return Changed(record, [](PlayerStuff& r) { r.bank = r.wager = INT_MAX; });
             case Harm::HugeAnte:
                 if (record.nrcards != 0 || record.wager != 1) return bytes;
@@ -168,18 +193,19 @@ private:
                     r.wager = kFirstBank;
                 });
             case Harm::DrawnRoyalFlush:
-                if (!draws) return bytes;
+                if (!moment.draws) return bytes;
+                // The ace, ten, jack, queen and king of the last suit.
                 return Changed(record, [](PlayerStuff& r) {
                     r.cards[0] = 3 * kRanks + 1;
-                    for (int n = 1; n < kDrawnHand; ++n) r.cards[n] = 3 * kRanks + 8 + n;
+                    for (int n = 1; n < kDrawnHand; ++n) r.cards[n] = 3 * kRanks + 9 + n;
                 });
             case Harm::DrawnStolenCard:
-                if (!draws || !victimHand_) return bytes;
+                if (!moment.draws || !victimHand_) return bytes;
                 return Changed(record, [this](PlayerStuff& r) {
                     r.cards[kDrawnHand - 1] = victimHand_->cards[0];
                 });
+            default: return bytes;
         }
-        return bytes;
     }
 
     void Overhear(const Bytes& bytes) {
