@@ -80,6 +80,14 @@ void Describe(CLI::App& app, Arguments& arguments) {
     app.footer(Footer());
 }
 
+// The parser puts two blank lines between some groups of options.
+std::string WithSingleBlankLines(std::string text) {
+    for (std::size_t at = text.find("\n\n\n"); at != std::string::npos; at = text.find("\n\n\n")) {
+        text.erase(at, 1);
+    }
+    return text;
+}
+
 GameEntry GameNamed(const std::string& name) {
     const auto* const game = std::ranges::find(kGames, name, &GameEntry::program);
     if (game != kGames.end()) return *game;
@@ -157,7 +165,7 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        platform::Print(app.help());
+        platform::Print(WithSingleBlankLines(app.help()));
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
         throw BadArgument(std::string(error.what()) + " (see casino --help)");

@@ -45,6 +45,12 @@ private:
         TextCursor cursor;
     };
 
+    // The seat that was clicked, and who sat there then.
+    struct Selection {
+        int seat;
+        SeatChoice before;
+    };
+
     void Draw() override {
         DrawPCX(picture_);
         DrawSign();
@@ -53,8 +59,9 @@ private:
             const std::string caption =
                 IsTyping(seat) ? typing_->cursor.After(shown.name) : shown.name;
             DisplaySeat(seat, shown, caption, party_.tournament, Sheet());
-            if (!IsPointedAt(seat)) DisplayRole(seat, OccupantOf(shown), Sheet());
+            if (!ShowsButtons(seat)) DisplayRole(seat, OccupantOf(shown), Sheet());
         }
+        if (selected_) FrameSeat(selected_->seat);
         DrawButtons();
         DisplayHint(Hint());
     }
@@ -64,7 +71,7 @@ private:
     void DrawButton(int index) override {
         // A whole seat has no image of its own.
         const std::optional<SeatOrder> order = OrderOf(index);
-        if (order && (index >= kFirstWholeSeatButton || !IsPointedAt(order->seat))) return;
+        if (order && (index >= kFirstWholeSeatButton || !ShowsButtons(order->seat))) return;
         const Button& button = ButtonAt(index);
         const bool lit = button.position == 0 && IsLit(index);
         DrawObject(button.area.TopLeft(), lit ? button.picture + kLitImage : button.Image(),
@@ -83,6 +90,10 @@ private:
         const std::optional<SeatOrder> order = OrderOf(pointedAt_);
         return order && order->seat == seat;
     }
+
+    bool IsSelected(int seat) const { return selected_ && selected_->seat == seat; }
+
+    bool ShowsButtons(int seat) const { return IsPointedAt(seat) || IsSelected(seat); }
 
     bool IsTyping(int seat) const { return typing_ && typing_->seat == seat; }
 
@@ -106,13 +117,19 @@ private:
             return NameObjection(typing_->name, typing_->seat, party_)
                 .value_or("Type a name of up to 8 letters, then press Enter.");
         }
-        if (pointedAt_ == kNone) return "Click a game to play, or a seat to change who sits there.";
-        if (pointedAt_ == kQuitButton) return "Leave the casino. Every bank is saved.";
-        if (pointedAt_ < kFirstSeatButton) return GameHint(kGames.at(pointedAt_), party_);
-        if (const auto order = OrderOf(pointedAt_)) {
+        // Away from the controls, the seat that was clicked keeps its hint.
+        const int about =
+            pointedAt_ == kNone && selected_ ? kFirstWholeSeatButton + selected_->seat : pointedAt_;
+        if (about == kNone) return "Click a game to play, or a seat to change who sits there.";
+        if (about == kQuitButton) return "Leave the casino. Every bank is saved.";
+        if (about < kFirstSeatButton) return GameHint(kGames.at(about), party_);
+        if (const auto order = OrderOf(about)) {
+            if (about >= kFirstWholeSeatButton && !IsSelected(order->seat)) {
+                return PickSeatHint(Shown(order->seat));
+            }
             return SeatHint(Shown(order->seat), order->wanted);
         }
-        return std::string(kTournaments.at(pointedAt_ - kFirstTournamentButton).summary);
+        return std::string(kTournaments.at(about - kFirstTournamentButton).summary);
     }
 
     void OnMove(int button) override {
@@ -128,13 +145,26 @@ private:
     }
 
     void OnKey(int key) override {
-        if (!typing_) return;
-        // A capital S in a name is not meant to switch the effects off.
-        gTableSoundOn = true;
-        TypeKey(typing_->name, key, {kLongestBaseName, BelongsInName});
-        if (key == kKeyEsc) typing_.reset();
-        if (key == kKeyEnter) FinishTyping();
+        if (key == kKeyEsc) {
+            typing_.reset();
+            PutBack();
+        } else if (typing_) {
+            // A capital S in a name is not meant to switch the effects off.
+            gTableSoundOn = true;
+            TypeKey(typing_->name, key, {kLongestBaseName, BelongsInName});
+            if (key == kKeyEnter) {
+                FinishTyping();
+                selected_.reset();
+            }
+        } else {
+            return;
+        }
         Draw();
+    }
+
+    void PutBack() {
+        if (selected_) party_.seats[selected_->seat] = selected_->before;
+        selected_.reset();
     }
 
     // With no name, or one that is refused, the seat stays as it was.
@@ -150,15 +180,28 @@ private:
         const std::optional<SeatOrder> order = OrderOf(button);
         FinishTyping();
         if (order) {
-            ChangeSeat(*order);
-        } else if (button == kQuitButton) {
-            Close();
-        } else if (button >= kFirstTournamentButton) {
-            party_.tournament = static_cast<Tournament>(button - kFirstTournamentButton);
+            ClickSeat(*order, button >= kFirstWholeSeatButton);
         } else {
-            Choose(kGames.at(button));
+            selected_.reset();
+            if (button == kQuitButton) {
+                Close();
+            } else if (button >= kFirstTournamentButton) {
+                party_.tournament = static_cast<Tournament>(button - kFirstTournamentButton);
+            } else {
+                Choose(kGames.at(button));
+            }
         }
         Draw();
+    }
+
+    // The first click on a seat only picks it out, so that it shows its buttons, which act at once.
+    void ClickSeat(SeatOrder order, bool wholeSeat) {
+        if (IsSelected(order.seat)) {
+            ChangeSeat(order);
+            return;
+        }
+        selected_ = Selection{order.seat, party_.seats[order.seat]};
+        if (!wholeSeat) ChangeSeat(order);
     }
 
     void ChangeSeat(SeatOrder order) {
@@ -186,6 +229,7 @@ private:
     int pointedAt_ = kNone;
     int lightsStep_ = 0;
     std::optional<Typing> typing_;
+    std::optional<Selection> selected_;
     std::optional<Table> chosen_;
 };
 

@@ -1,6 +1,7 @@
 #include "frontend/lobby_display.h"
 
 #include "common/display/keyboard.h"
+#include "common/display/screen.h"
 #include "common/display/text.h"
 #include "common/framework/player_file.h"
 #include "common/screens/dialog.h"
@@ -60,6 +61,16 @@ void DisplaySeat(int seat, const SeatChoice& choice, std::string_view caption, T
 void DisplayRole(int seat, Occupant occupant, const SpriteSheet& sheet) {
     DrawObject(SeatArea(seat).TopLeft() + kSeatRoleArea.TopLeft(),
                kFirstRoleImage + static_cast<int>(occupant), sheet);
+}
+
+void FrameSeat(int seat) {
+    // Two rows wide, over the seat's edge and the wood around it.
+    const RECT outer = SeatArea(seat).Inset(-1);
+    const RECT inner = outer.Inset(2);
+    FillRect({outer.left, outer.top, outer.right, inner.top}, kLobbyCream);
+    FillRect({outer.left, inner.bottom, outer.right, outer.bottom}, kLobbyCream);
+    FillRect({outer.left, inner.top, inner.left, inner.bottom}, kLobbyCream);
+    FillRect({inner.right, inner.top, outer.right, inner.bottom}, kLobbyCream);
 }
 
 void DisplayHint(std::string_view hint) {

@@ -14,6 +14,8 @@ namespace tarrowyn::casino {
 void DisplaySeat(int seat, const SeatChoice& choice, std::string_view caption, Tournament kind,
                  const SpriteSheet& sheet);
 void DisplayRole(int seat, Occupant occupant, const SpriteSheet& sheet);
+// Marks the seat that was clicked, whose buttons stay.
+void FrameSeat(int seat);
 
 void DisplayHint(std::string_view hint);
 

@@ -23,6 +23,14 @@ std::string GameHint(const GameEntry& game, const CurrentGame& party) {
            " of " + std::to_string(leg->quota) + '.';
 }
 
+std::string PickSeatHint(const SeatChoice& choice) {
+    constexpr std::string_view kChange = "Click to change who sits here.";
+    if (!choice.IsComputer()) return std::string(kChange);
+    const RosterEntry& character = kRoster.at(choice.kind - kFirstCharacterKind);
+    return std::string(character.name) + " " + std::string(character.surname) + ". " +
+           std::string(kChange);
+}
+
 std::string SeatHint(const SeatChoice& choice, Occupant wanted) {
     if (wanted == Occupant::Nobody) return "Leave this seat empty.";
     if (wanted == Occupant::Person) {

@@ -11,6 +11,8 @@ namespace tarrowyn::casino {
 
 // What the game is; in a tournament, how it counts for the party's first person.
 std::string GameHint(const GameEntry& game, const CurrentGame& party);
+// What a click on a seat that holds `choice` would do, before it has been clicked.
+std::string PickSeatHint(const SeatChoice& choice);
 // What choosing `wanted` would do to a seat that holds `choice`.
 std::string SeatHint(const SeatChoice& choice, Occupant wanted);
 

@@ -55,11 +55,20 @@ int PlayFromLobby(const Request& request) {
     return kDone;
 }
 
-int Complain(const std::exception& error, int status) {
+// A mistyped argument comes from a terminal, where the line is seen; a failure to start may come
+// from the desktop, which has no terminal, so it is shown in a box as well.
+enum class Audience { Terminal, Desktop };
+
+int Complain(const std::exception& error, int status, Audience audience) {
     std::string line = error.what();
     // It may quote an argument.
     std::ranges::replace(line, '\n', ' ');
-    platform::Warn("casino: " + line);
+    line.insert(0, "casino: ");
+    if (audience == Audience::Desktop) {
+        platform::ReportFailure(line);
+    } else {
+        platform::Warn(line);
+    }
     return status;
 }
 
@@ -70,9 +79,9 @@ int Run(int argc, const char* const* argv) {
         platform::ClaimHome();
         return request->game ? PlayOneGame(*request->game, *request) : PlayFromLobby(*request);
     } catch (const BadArgument& error) {
-        return Complain(error, kUsageStatus);
+        return Complain(error, kUsageStatus, Audience::Terminal);
     } catch (const std::runtime_error& error) {
-        return Complain(error, static_cast<int>(ExitStatus::Quit));
+        return Complain(error, static_cast<int>(ExitStatus::Quit), Audience::Desktop);
     }
 }
 

@@ -19,6 +19,15 @@ void Warn(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
+void ReportFailure(std::string_view line) {
+    Warn(line);
+    ShowFailure(line);
+}
+
+void ShowFailure(std::string_view line) {
+    host::ShowMessageBox(line);
+}
+
 void WaitForConsoleKey() {
     // Only the terminal's foreground job is given what is typed there.
     if (isatty(STDIN_FILENO) == 0 || tcgetpgrp(STDIN_FILENO) != getpgrp()) return;

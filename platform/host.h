@@ -61,6 +61,8 @@ void PauseMusic(bool paused);
 void CloseAudio();
 
 void Print(std::string_view text);
+// Where a window can be shown, shows the line in a message box until the user closes it.
+void ShowMessageBox(std::string_view line);
 [[noreturn]] void Exit(int status);
 
 }  // namespace tarrowyn::platform::host

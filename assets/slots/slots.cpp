@@ -25,7 +25,7 @@ std::vector<Canvas> DrawButtonSheet() {
     std::vector<Canvas> sheet = ButtonSheet({{MachineButton(kMenuButton), "Menu"},
                                              {MachineButton(kOptionsButton), "Options"},
                                              {MachineButton(kHelpButton), "Help"}});
-    sheet.resize(slots::kDimOptionsImage + 1);
+    sheet.resize(slots::kMeterImage + 1);
     for (const bool pressed : {false, true}) {
         const auto image = [&](int number) -> Canvas& {
             return sheet[MachineButton(number).picture + (pressed ? 1 : 0)];
@@ -42,8 +42,6 @@ std::vector<Canvas> DrawButtonSheet() {
     sheet[slots::kFirstCoinImage] = DrawCoin(/*tilted=*/false);
     sheet[slots::kFirstCoinImage + 1] = DrawCoin(/*tilted=*/true);
     sheet[slots::kMeterImage] = DrawMeter();
-    sheet[slots::kDimOptionsImage] =
-        ButtonImage(MachineButton(kOptionsButton).area.Extent(), "Options", ButtonLook::Greyed);
 
     Canvas screen(kTableScreen);
     DrawConsole(screen);

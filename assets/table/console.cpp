@@ -33,7 +33,6 @@ struct ButtonColors {
 ButtonColors ColorsOf(ButtonLook look) {
     switch (look) {
         case ButtonLook::Pressed: return {kWood, kGold, kDarkWood, kGold};
-        case ButtonLook::Greyed: return {kSilver, kSlate, kSlate, kSilver};
         case ButtonLook::Up: break;
     }
     return {kGold, kOrange, kWood, kWhite};
@@ -53,9 +52,6 @@ void DrawConsole(Canvas& table, Point offset) {
     DrawStud(console, nameTextArea);
     const RECT gap{nameTextArea.right, bankTextArea.top, bankTextArea.left, bankTextArea.bottom};
     console.Fill(TextIn("$", kSerifBold14, gap), kGold);
-    // Seen while a tournament, which is played at the house's settings, keeps the button away.
-    console.Draw(ButtonImage(kOptionsButtonArea.Extent(), "Options", ButtonLook::Greyed),
-                 kOptionsButtonArea.TopLeft());
 
     table.Draw(console.Cropped(kConsole), kConsole.TopLeft() + offset);
 }

@@ -14,7 +14,7 @@ namespace tarrowyn::assets {
 // buttons. On a picture taller than the screen, `offset` moves it.
 void DrawConsole(Canvas& table, Point offset = {});
 
-enum class ButtonLook { Up, Pressed, Greyed };
+enum class ButtonLook { Up, Pressed };
 
 // Opaque, so that it hides whichever button was there before.
 Canvas ButtonImage(Size size, std::string_view label, ButtonLook look = ButtonLook::Up);

@@ -65,11 +65,15 @@ void IgnoreCtrlBreak() {
 }
 
 void HandleKeyboard() {
+    if (const std::optional<MouseEvents> key = TakeKey()) QueueEvent(*key);
+}
+
+std::optional<MouseEvents> TakeKey() {
     const std::optional<platform::KeyStroke> stroke = platform::ReadKey();
-    if (!stroke) return;
-    if (const int key = KeyCode(*stroke); key != 0) {
-        QueueEvent({.act = EventType::Key, .key = key, .shiftState = stroke->shiftState});
-    }
+    if (!stroke) return std::nullopt;
+    const int key = KeyCode(*stroke);
+    if (key == 0) return std::nullopt;
+    return MouseEvents{.act = EventType::Key, .key = key, .shiftState = stroke->shiftState};
 }
 
 }  // namespace tarrowyn

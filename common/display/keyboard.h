@@ -1,6 +1,10 @@
 // Key codes, and the poll that puts keys into the input queue.
 #pragma once
 
+#include <optional>
+
+#include "common/display/input_queue.h"
+
 namespace tarrowyn {
 
 // A key with a character has that as its code. Alt with most letters gives the capital.
@@ -19,5 +23,7 @@ void IgnoreCtrlBreak();
 
 // Queues the oldest waiting key, if there is one.
 void HandleKeyboard();
+// Takes it instead, past the queue, which keeps what the mouse has queued meanwhile.
+std::optional<MouseEvents> TakeKey();
 
 }  // namespace tarrowyn

@@ -52,10 +52,14 @@ void WaitForSoundOver() {
     if (!debug && gTableSoundOn && CardPresent) platform::WaitForVOC();
 }
 
+// A piece that was read stays the piece, even if it would not start: Alt-M and the menu then
+// continue it rather than choose again.
 void PlayBackGroundMidi() {
     const std::optional<Bytes> midiblock = LoadFullMidi(MusicPath(randomer(kMusicPieces)));
+    pieceLoaded = midiblock.has_value();
+    if (!pieceLoaded) return;
     platform::SetLoopMode(true);
-    pieceLoaded = midiblock && platform::PlayMIDBlock(*midiblock);
+    platform::PlayMIDBlock(*midiblock);
 }
 
 void KillMidiBlock() {

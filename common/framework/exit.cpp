@@ -30,13 +30,8 @@ std::string MessageOf(FatalError type, std::string_view oopsname) {
     return {};
 }
 
-}  // namespace
-
-void goodbye(ExitStatus status) {
-    goodbye(status, {});
-}
-
-void goodbye(ExitStatus status, std::string_view message) {
+// `failure`, if any, is the line of what went wrong, for a message box.
+[[noreturn]] void Leave(ExitStatus status, std::string_view message, std::string_view failure) {
     CloseLink(status);
     if (gameModule.BeforeLastSave != nullptr) gameModule.BeforeLastSave();
     for (int who = 0; who < kSeats; ++who) {
@@ -47,14 +42,26 @@ void goodbye(ExitStatus status, std::string_view message) {
     platform::CloseVideo();
     WorxTerminate();
     platform::Print(message);
+    // Once the window has gone. Started from the desktop, the program has no terminal.
+    if (!failure.empty()) platform::ShowFailure(failure);
     platform::Exit(static_cast<int>(status));
+}
+
+}  // namespace
+
+void goodbye(ExitStatus status) {
+    goodbye(status, {});
+}
+
+void goodbye(ExitStatus status, std::string_view message) {
+    Leave(status, message, {});
 }
 
 void fatalerror(FatalError type, std::string_view oopsname) {
     // At craps, blackjack and baccarat an empty table only sends the player back to the lobby.
     const bool harmless = type == FatalError::NoPlayers && !IsPoker(gGame) && !IsSlotMachine(gGame);
-    goodbye(harmless ? ExitStatus::Done : ExitStatus::Quit,
-            "\n" + MessageOf(type, oopsname) + "\n");
+    const std::string line = MessageOf(type, oopsname);
+    Leave(harmless ? ExitStatus::Done : ExitStatus::Quit, "\n" + line + "\n", harmless ? "" : line);
 }
 
 }  // namespace tarrowyn

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "common/display/input_queue.h"
-#include "common/display/memory_picture.h"
 #include "common/display/sound.h"
 #include "common/display/table_sprites.h"
 #include "common/framework/game_contract.h"
@@ -36,14 +35,6 @@ void DrawButton(int buttonNumber) {
 
 void ShowButtons(int first, int last) {
     for (int number = first; number <= last; ++number) {
-        // A tournament is played at the house's settings, so the console shows that button dim. A
-        // slot machine's picture is its cabinet, with no console beneath the buttons.
-        if (number == kOptionsButton && tournamentMode != Tournament::None &&
-            !IsSlotMachine(gGame)) {
-            gameButtons[number].Enable(false);
-            ClearRect(gameButtons[number].area);
-            continue;
-        }
         gameButtons[number].Enable(true);
         DrawButton(number);
     }
@@ -51,6 +42,10 @@ void ShowButtons(int first, int last) {
 
 void DisableButtons(int first, int last) {
     for (int number = first; number <= last; ++number) gameButtons[number].Enable(false);
+}
+
+void LockOptionsInTournament() {
+    if (tournamentMode != Tournament::None) DisableButtons(kOptionsButton, kOptionsButton);
 }
 
 int FindGameButton() {
@@ -74,12 +69,13 @@ void TrackGameButton() {
     if (buttonDepressed != kNoButton && FindGameButton() != buttonDepressed) LetButtonUp();
 }
 
-int ReleaseGameButton() {
+int ReleaseGameButton(UpSound sound) {
     TrackGameButton();
     const int buttonSelected = buttonDepressed;
     if (buttonSelected != kNoButton) {
-        StartEffect(Effect::ButtonUp, Wait::Yes);
+        if (sound == UpSound::BeforeDrawing) StartEffect(Effect::ButtonUp, Wait::Yes);
         LetButtonUp();
+        if (sound == UpSound::AfterDrawing) StartEffect(Effect::ButtonUp, Wait::Yes);
     }
     return buttonSelected;
 }

@@ -15,10 +15,12 @@ extern std::vector<Button> gameButtons;
 // The first of `buttons` becomes number 1.
 void SetGameButtons(std::span<const Button> buttons);
 void DrawButton(int buttonNumber);
-// Switches buttons `first` to `last` on and draws them; in a tournament the Options button stays
-// off and dim. DisableButtons switches them off, which draws nothing.
+// Switches buttons `first` to `last` on and draws them, or off, which draws nothing.
 void ShowButtons(int first, int last);
 void DisableButtons(int first, int last);
+// A tournament is played at the house's settings: there the Options button keeps its picture, but
+// a press on it goes unheard.
+void LockOptionsInTournament();
 
 // The button under the pointer, or kNoButton.
 int FindGameButton();
@@ -27,8 +29,11 @@ int FindGameButton();
 bool PressGameButton();
 // For a move: lets the pushed button spring back once the pointer has left it.
 void TrackGameButton();
+// When a released button is heard: the tables sound it before it is drawn up, the slot machines
+// once it is up.
+enum class UpSound { BeforeDrawing, AfterDrawing };
 // For a left release: the pushed button, now up again, if the pointer is on it; else kNoButton.
-int ReleaseGameButton();
+int ReleaseGameButton(UpSound sound = UpSound::BeforeDrawing);
 // Lets go of a button that an earlier loop left pushed.
 void ForgetGameButton();
 

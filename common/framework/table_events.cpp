@@ -28,22 +28,17 @@ const BETREGION* FindBettingRegion(int who) {
     return nullptr;
 }
 
-// The hand is put back first, or the prompt would go on showing what it held.
-void ChangeChips(int who) {
-    ReleaseChipsHeld(who);
-    HandleChangeButton(who);
-}
-
 void RunCommonButton(int button, int who) {
     if (button <= kHelpButton) {
         if (IsBetting()) ReleaseChipsHeld(who);
         OpenScreenOfButton(button, who);
     } else if (IsPoker(gGame)) {
-        if (button == kPokerChangeButton || button == kPokerSecondChangeButton) ChangeChips(who);
+        if (button == kPokerChangeButton || button == kPokerSecondChangeButton)
+            HandleChangeButton(who);
     } else if (button == kClearButton) {
         HandleClearBetButton(who);
     } else if (button == kChangeButton) {
-        ChangeChips(who);
+        HandleChangeButton(who);
     }
 }
 

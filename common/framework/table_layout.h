@@ -23,8 +23,6 @@ inline constexpr int kHelpButton = 3;
 inline constexpr int kDoneButton = 4;
 inline constexpr int kClearButton = 5;
 inline constexpr int kChangeButton = 6;
-// Where every table has its Options button. The console beneath it shows the button dim.
-inline constexpr RECT kOptionsButtonArea{397, 446, 517, 477};
 
 inline constexpr Size kCardSize{72, 96};
 inline constexpr Size kFlyingCardSize{48, 48};

@@ -8,9 +8,8 @@ namespace tarrowyn::link {
 
 bool EscPressed() {
     if (platform::Closing()) return true;
-    HandleKeyboard();
-    for (EventType type = GetMouseEvent(); type != EventType::None; type = GetMouseEvent()) {
-        if (type != EventType::Key) continue;
+    for (std::optional<MouseEvents> key = TakeKey(); key; key = TakeKey()) {
+        Mevent = *key;
         if (Mevent.key == kKeyEsc) return true;
         HandleAltQ();
     }

@@ -1,6 +1,8 @@
 // The stations form a star. The others talk to the leader, which passes on what it hears.
 #include "common/link/link.h"
 
+#include <vector>
+
 #include "common/framework/seats.h"
 #include "common/link/stations.h"
 
@@ -12,23 +14,31 @@ int SourceOf(int who) {
     return me == kLeader ? who : kLeader;
 }
 
-// Sends what comes from seat `origin` to the stations that hear it from this one.
+// Sends what comes from seat `origin` to the stations that hear it from this one. The leader lets
+// go of a station that fails only once the rest have had it too.
 void PassOn(int origin, const auto& send) {
+    if (!IsLinked()) return;
     if (me != kLeader) {
-        if (origin == me) send(kLeader);
+        if (origin == me) send(kLeader, OnFailure::DropLink);
         return;
     }
+    std::vector<int> failed;
     for (int station = 1; station < gnrplayers; ++station) {
-        if (station != origin) send(station);
+        if (station != origin && !send(station, OnFailure::Report)) failed.push_back(station);
     }
+    for (const int station : failed) DropLink(station);
 }
 
 void PassOnRecord(int origin, int slot) {
-    PassOn(origin, [slot](int station) { SendRecord(station, player[slot]); });
+    PassOn(origin, [slot](int station, OnFailure onFailure) {
+        return SendRecord(station, player[slot], onFailure);
+    });
 }
 
 void PassOnNumber(int origin, int number) {
-    PassOn(origin, [number](int station) { SendNumber(station, number); });
+    PassOn(origin, [number](int station, OnFailure onFailure) {
+        return SendNumber(station, number, onFailure);
+    });
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ constexpr std::string_view kReceived = "Information Received.";
 using Seats = std::array<PlayerStuff, kSeats>;
 
 template <typename Result>
-Result DropLinkUnless(Result result, int station) {
-    if (!result) DropLink(station);
+Result DropLinkUnless(Result result, int station, OnFailure onFailure = OnFailure::DropLink) {
+    if (!result && onFailure == OnFailure::DropLink) DropLink(station);
     return result;
 }
 
@@ -75,9 +75,10 @@ LinkMode gnetwork = LinkMode::None;
 int me = kLeader;
 int gnrplayers = 0;
 
-bool SendNumber(int station, int number) {
+bool SendNumber(int station, int number, OnFailure onFailure) {
     if (!IsLinked()) return false;
-    return DropLinkUnless(IsModem() ? mSendShort(number) : WriteShort(station, number), station);
+    return DropLinkUnless(IsModem() ? mSendShort(number) : WriteShort(station, number), station,
+                          onFailure);
 }
 
 std::optional<int> ReceiveNumber(int station, int lowest, int highest) {
@@ -87,10 +88,11 @@ std::optional<int> ReceiveNumber(int station, int lowest, int highest) {
     return DropLinkUnless(number, station);
 }
 
-bool SendRecord(int station, const PlayerStuff& record) {
+bool SendRecord(int station, const PlayerStuff& record, OnFailure onFailure) {
     if (!IsLinked()) return false;
     const Bytes bytes = EncodePlayer(record);
-    return DropLinkUnless(IsModem() ? mSendBlock(bytes) : WriteBlock(station, bytes), station);
+    return DropLinkUnless(IsModem() ? mSendBlock(bytes) : WriteBlock(station, bytes), station,
+                          onFailure);
 }
 
 std::optional<PlayerStuff> ReceiveRecord(int station, int who, int slot) {

@@ -13,10 +13,13 @@ extern LinkMode gnetwork;
 extern int me;
 extern int gnrplayers;
 
-bool SendNumber(int station, int number);
+// A send that fails drops the link, unless its caller has others to try first and drops it then.
+enum class OnFailure { DropLink, Report };
+
+bool SendNumber(int station, int number, OnFailure onFailure = OnFailure::DropLink);
 std::optional<int> ReceiveNumber(int station, int lowest, int highest);
 
-bool SendRecord(int station, const PlayerStuff& record);
+bool SendRecord(int station, const PlayerStuff& record, OnFailure onFailure = OnFailure::DropLink);
 // The record of seat `who` or of its hand in `slot`, by way of `station`.
 std::optional<PlayerStuff> ReceiveRecord(int station, int who, int slot);
 

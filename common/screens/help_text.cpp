@@ -8,18 +8,15 @@ namespace {
 
 constexpr std::size_t kHeaderBytes = 128;
 constexpr std::size_t kTextEndOffset = 14;
-constexpr char kBoldSwitch = '`';
 
 // The length of the first line, or nothing when that line is the last.
 std::optional<std::size_t> FindLineEnd(std::string_view text, int maxwidthallowed, Font font) {
     std::size_t breakingpoint = 0;
     int totalsize = 0;
-    bool bold = false;
     for (std::size_t index = 0; index < text.size(); ++index) {
         const char alf = text[index];
-        if (alf == kBoldSwitch) bold = !bold;
-        const bool widened = bold && alf != kBoldSwitch;
-        totalsize += StringWidth(text.substr(index, 1), font) + (widened ? 1 : 0);
+        // Every byte counts by its advance alone: the bold switches as if drawn, bold as if plain.
+        totalsize += StringWidth(text.substr(index, 1), font);
         if (totalsize > maxwidthallowed) {
             return breakingpoint > 0 ? breakingpoint : std::max<std::size_t>(index, 1);
         }

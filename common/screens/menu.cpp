@@ -18,9 +18,6 @@ class Menu : public Dialog {
 public:
     Menu() : Dialog(LoadDataFile(kMenuSheet), MenuButtons) {
         ButtonAt(kMenuStandings).Enable(NrPlaying() > 0);
-        if (tournamentMode == Tournament::None) {
-            ButtonAt(kMenuStandings).picture = kNoStandingsImage;
-        }
     }
 
 private:
@@ -57,7 +54,10 @@ private:
                 break;
             case kMenuLeave: goodbye(ExitStatus::Done);
             case kMenuHighScores: HandleHighScoreButton(Sheet()); break;
-            case kMenuStandings: HandleTournamentStandings(Sheet()); break;
+            case kMenuStandings:
+                // Outside a tournament there is nothing to stand in.
+                if (tournamentMode != Tournament::None) HandleTournamentStandings(Sheet());
+                break;
             case kMenuMusic: gameOptions.music = !gameOptions.music; break;
             case kMenuSound: tsoundfx_ = !tsoundfx_; break;
             case kMenuQuit: goodbye(ExitStatus::Quit);

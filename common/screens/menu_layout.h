@@ -17,7 +17,7 @@ enum MenuImage {
     kLeaveImage = 2,
     kHighScoresImage = 4,
     kStandingsImage = 6,
-    kNoStandingsImage = 8,
+    // Images 8 and 9, a button for outside a tournament, are never shown.
     kMusicOnImage = 10,
     kMusicOffImage = 12,
     kSoundOnImage = 14,

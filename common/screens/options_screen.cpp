@@ -19,8 +19,8 @@ std::vector<Button> OptionButtons(const OptionsScreen& screen) {
     const LimitBoxes limits = screen.limits.value_or(LimitBoxes{});
     std::vector<Button> buttons{CancelButton(screen.buttonsTop),
                                 AcceptButton(screen.buttonsTop),
-                                {limits.upper.area},
-                                {limits.lower.area}};
+                                {limits.upper.area, kEditBoxImage},
+                                {limits.lower.area, kEditBoxImage}};
     for (const TickGroup& group : screen.tickGroups) {
         for (const TickChoice& choice : group.choices) {
             buttons.push_back({RectAt(choice.topLeft, kTickSize)});
@@ -29,10 +29,17 @@ std::vector<Button> OptionButtons(const OptionsScreen& screen) {
     return buttons;
 }
 
+// The picture is shown before the sheet is read, so that a sheet that cannot be had ends the
+// program on this screen.
+SpriteSheet LoadTheOption(std::string_view picture) {
+    LoadPCX(picture);
+    return LoadDataFile(kOptionsSheet);
+}
+
 class OptionsDialog : public Dialog {
 public:
     OptionsDialog(const OptionsScreen& screen, const OptionValues& inForce)
-        : Dialog(LoadDataFile(kOptionsSheet), OptionButtons(screen)),
+        : Dialog(LoadTheOption(screen.picture), OptionButtons(screen)),
           screen_(screen),
           inForce_(inForce),
           edited_(inForce) {
@@ -51,16 +58,17 @@ private:
         int value;
     };
 
+    static bool IsBox(int button) { return button == kUpperBox || button == kLowerBox; }
+
     void Draw() override {
-        LoadPCX(screen_.picture);
         DrawButtons();
+        ShowAmount(kUpperBox);
+        ShowAmount(kLowerBox);
     }
 
+    // A box is drawn bare, pressed or not: its amount is shown only when it has been edited.
     void DrawButton(int button) override {
-        if (button == kUpperBox || button == kLowerBox) {
-            DrawBox(button);
-            return;
-        }
+        if (IsBox(button) && !screen_.limits) return;
         if (button >= kFirstTick) {
             const Tick& tick = ticks_[button - kFirstTick];
             const bool ticked = edited_.ticked.at(tick.group) == tick.value;
@@ -69,16 +77,23 @@ private:
         Dialog::DrawButton(button);
     }
 
-    void DrawBox(int button) {
+    void ShowAmount(int box) {
         if (!screen_.limits) return;
-        const Money amount = button == kUpperBox ? edited_.upper : edited_.lower;
-        DisplayStringInEditBox(ButtonAt(button).area, std::to_string(amount), Sheet());
+        const Money amount = box == kUpperBox ? edited_.upper : edited_.lower;
+        DisplayStringInEditBox(ButtonAt(box).area, std::to_string(amount), Sheet());
+    }
+
+    void DrawGroup(std::size_t group) {
+        for (std::size_t tick = 0; tick < ticks_.size(); ++tick) {
+            if (ticks_[tick].group == group) DrawButton(kFirstTick + static_cast<int>(tick));
+        }
     }
 
     void OnRelease(int button) override {
         if (button >= kFirstTick) {
             const Tick& tick = ticks_[button - kFirstTick];
             edited_.ticked.at(tick.group) = tick.value;
+            DrawGroup(tick.group);
         } else if (button == kAccept || button == kCancel) {
             if (button == kAccept) accepted_ = edited_;
             Close();
@@ -86,8 +101,8 @@ private:
             const bool upper = button == kUpperBox;
             Edit(upper ? screen_.limits->upper : screen_.limits->lower,
                  upper ? &OptionValues::upper : &OptionValues::lower);
+            ShowAmount(button);
         }
-        DrawButtons();
     }
 
     void Edit(const EditBox& box, Money OptionValues::*amount) {
@@ -110,9 +125,13 @@ private:
 }  // namespace
 
 std::optional<OptionValues> RunTheOption(const OptionsScreen& screen, const OptionValues& inForce) {
-    OptionsDialog dialog(screen, inForce);
-    VisitDialogScreen([&] { dialog.Run(); });
-    return dialog.Accepted();
+    std::optional<OptionValues> accepted;
+    VisitDialogScreen([&] {
+        OptionsDialog dialog(screen, inForce);
+        dialog.Run();
+        accepted = dialog.Accepted();
+    });
+    return accepted;
 }
 
 }  // namespace tarrowyn

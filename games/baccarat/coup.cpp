@@ -116,13 +116,4 @@ Spot PlayCoup() {
     return winner;
 }
 
-void UpdateCards() {
-    for (const int hand : {kPlayerHand, kBankerHand}) {
-        int n = 0;
-        for (const int card : cardtable::CardsOf(player[hand])) {
-            DisplayCard(card, CardLocation(hand, n++), Face::Up);
-        }
-    }
-}
-
 }  // namespace tarrowyn::baccarat

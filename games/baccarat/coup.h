@@ -8,7 +8,4 @@ namespace tarrowyn::baccarat {
 // Gives the spot that has won, once it has been announced.
 Spot PlayCoup();
 
-// Draws both hands again.
-void UpdateCards();
-
 }  // namespace tarrowyn::baccarat

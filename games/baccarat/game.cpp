@@ -59,13 +59,12 @@ void PrepareHand() {
     if (link::IsLinked()) cardtable::CheckPlayerStatus(gMinimumBet);
 }
 
-// A computer that bets nothing leaves the table for good.
+// A computer names its spot even when it bets nothing, and then leaves the table for good.
 void BCDoComputerWager(int who) {
     PlayerStuff& seat = player[who];
     seat.wager = ComputerBet(NPC[who], seat.bank, gMinimumBet);
     seat.bank -= seat.wager;
     seat.ok = seat.wager > 0;
-    if (!seat.ok) return;
 
     const Spot spot = ComputerSpot(NPC[who]);
     DisplayPrompt(kComputerBetsOn[static_cast<int>(spot)], {seat.pname});

@@ -8,7 +8,6 @@
 #include "common/framework/chips.h"
 #include "common/framework/rack.h"
 #include "common/framework/seats.h"
-#include "games/baccarat/coup.h"
 #include "games/baccarat/layout.h"
 #include "games/cardtable/banner.h"
 #include "games/cardtable/piles.h"
@@ -19,14 +18,11 @@ namespace {
 
 constexpr std::string_view kCollectingVigorish = "Collecting Vigorish";
 
+// The house has the money at once. The chips lie where they were until the table is cleared for
+// the next hand, but they no longer go back to the rack.
 void TakeLosingBets(int who, Spot winner) {
     for (const Spot spot : kSpots) {
-        const int pile = BetPileOf(spot);
-        if (spot == winner || player[who].chips[pile].wager == 0) continue;
-        ClearStackData(who, pile);
-        DrawStackOfChips(who, pile);
-        // The middle seats' Tie piles repaint the cards' bottom edge.
-        if (spot == Spot::Tie) UpdateCards();
+        if (spot != winner) ClearStackData(who, BetPileOf(spot));
     }
 }
 

@@ -41,11 +41,16 @@ void PauseForOtherStations() {
     mydelay(link::IsModem() ? kModemPauseMs : kNetworkPauseMs);
 }
 
+// The leading station's card. The others' shoes are for the cards of their own seats' turns.
+int DealSharedCard() {
+    return DealLinkedCard(Shoes::LeaderOnly);
+}
+
 bool PersonInsures(int who) {
     if (InsuranceFor(player[who].wager) > player[who].bank) {
         DisplayPrompt(kInsurance);
         Delay(mediumdelay);
-        ClearAllMessages();
+        ClearMessageArea();
         return false;
     }
     SetUpInsuranceButtons();
@@ -62,8 +67,9 @@ bool OfferInsurance() {
     bool anyoneInsured = false;
     for (int who = 0; who < kSeats; ++who) {
         PlayerStuff& seat = player[who];
-        if (!seat.ok || link::IsRemoteSeat(who)) continue;
+        if (!seat.ok) continue;
         cardtable::DisplayNameAndBank(who);
+        if (link::IsRemoteSeat(who)) continue;
         const bool insures = seat.human ? PersonInsures(who) : ComputerInsures(NPC[who], seat);
         seat.insurance = insures ? InsuranceFor(seat.wager) : 0;
         if (seat.insurance == 0) continue;
@@ -121,7 +127,7 @@ void BJInitialDeal() {
             if (!player[slot].ok) continue;
             if (n == kHoleCard && !link::IsModem()) PauseForOtherStations();
             const Face face = slot == kDealer && n == kHoleCard ? Face::Down : Face::Up;
-            cardtable::DealTo(player[slot], DealACard(), CardLocation(slot, n), face);
+            cardtable::DealTo(player[slot], DealSharedCard(), CardLocation(slot, n), face);
         }
     }
 }
@@ -144,7 +150,7 @@ void HandleBJDealer() {
     UpdateCards(kDealer);
     while (BJGrade(CardsOf(dealer)) < kDealerStandsOn) {
         PauseForOtherStations();
-        DealAndTestForBust(kDealer, DealACard());
+        DealAndTestForBust(kDealer, DealSharedCard());
     }
     dealer.final = BJGrade(CardsOf(dealer));
     if (!dealer.bust) AnnounceTotal(dealer.final);

@@ -84,8 +84,8 @@ void TakeBet(int who) {
 void PlayTurns() {
     SetUpPlayingButtons();
     winningsWait = true;
+    // An empty seat, too, has its turn on the name and bank panel.
     for (int who = 0; who < kSeats; ++who) {
-        if (!player[who].ok) continue;
         ClearMessageArea();
         DisplayNameAndBank(who);
         HandleBJPlay(who);

@@ -27,6 +27,7 @@ void SetUpButtons(int first, int last, Mode mode) {
 
 void SetUpBettingButtons() {
     SetUpButtons(kDoneButton, kChangeButton, Mode::Betting);
+    LockOptionsInTournament();
 }
 
 void SetUpInsuranceButtons() {

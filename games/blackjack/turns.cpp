@@ -104,6 +104,7 @@ void HandleSplit(int who) {
 
     ClearRect(CardRegion[who]);
     UpdateCards(splitSlot);
+    UpdateCards(who);
     for (const int slot : {who, splitSlot}) {
         cardtable::AddCard(player[slot], DealTopCard());
         UpdateCards(slot);
@@ -136,6 +137,7 @@ void AwaitTurn(int who) {
 }  // namespace
 
 void HandleBJPlay(int who) {
+    if (!player[who].ok) return;
     if (link::IsRemoteSeat(who)) {
         AwaitTurn(who);
         return;

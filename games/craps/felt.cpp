@@ -18,7 +18,7 @@ int passPoint = kNoPoint;
 namespace {
 
 constexpr std::chrono::milliseconds kResultMarkPause{75};
-// Above the top of the tallest pile.
+// Above the top of the pile.
 constexpr int kResultMarkRise = 16;
 // From here on too little of the no-entry sign would be on the screen.
 constexpr Point kWrongMarkLimit{618, 448};
@@ -31,16 +31,14 @@ void DrawMark(Point at, Mark mark) {
     DrawObject(at, static_cast<int>(mark), cardbuf[0]);
 }
 
-RECT PileArea(int who, int region) {
-    RECT area = RectAt(PileSpot(who, region), kPileChipSize);
-    area.top -= (kMaxPileImages - 1) * kChipThickness;
-    return area;
+RECT AreaOfPile(int who, int region) {
+    return PileArea(who, region, CrapsBetRegion[who][region].chipAmount);
 }
 
 void DrawPile(int who, int region) {
     const Pile& pile = CrapsBetRegion[who][region];
     for (int chip = 0; chip < pile.chipAmount; ++chip) {
-        DrawChip(PileSpot(who, region) - Point{0, chip * kChipThickness}, pile.denom[chip]);
+        DrawChip(ChipSpot(who, region, chip, pile.chipAmount), pile.denom[chip]);
     }
 }
 
@@ -53,7 +51,7 @@ void DrawPilesAndPuck() {
 }
 
 void ShowResult(int region, int who, Mark mark, Phrase sound) {
-    const Point at = PileArea(who, region).TopLeft() - Point{0, kResultMarkRise};
+    const Point at = AreaOfPile(who, region).TopLeft() - Point{0, kResultMarkRise};
     const SavedArea under(RectAt(at, kResultMarkSize));
     DrawMark(at, mark);
     Speak(sound, Wait::Yes);
@@ -75,7 +73,7 @@ void SetPile(int who, int region, const Pile& pile) {
 
 void SetBets(int who, const Bets& bets) {
     for (int region = 0; region < kRegions; ++region) {
-        if (bets[region] != BetsOf(who)[region]) ClearRect(PileArea(who, region));
+        if (bets[region] != BetsOf(who)[region]) ClearRect(AreaOfPile(who, region));
     }
     CrapsBetRegion[who] = bets;
     player[who].wager = TotalWager(bets);

@@ -29,6 +29,7 @@ constexpr int kDieSendPauseMs = 10;
 void SetUpBettingButtons() {
     SetGameButtons(crButtons);
     ShowButtons(kMenuButton, kChangeButton);
+    LockOptionsInTournament();
     gMode = Mode::Betting;
 }
 
@@ -36,21 +37,17 @@ bool IsBroke(int who) {
     return player[who].bank < gMinimumBet && TotalWager(BetsOf(who)) == 0;
 }
 
-void DropPerson(int who) {
-    // The pass line will be decided without this person, so the round ends here for them.
-    if (player[who].ok && passPoint != kNoPoint) HandleBankData(who);
-    player[who].ok = false;
-    player[who].observing = false;
-}
-
-// Drops the persons who cannot bet any more, and ends the program when none is left.
+// Drops the persons who cannot bet any more, and ends the program when none is left. A person
+// dropped while a point is on has not seen the pass line decided, so the round is not counted for
+// them; the books take their bank when they leave the casino.
 void CheckPlayerStatus() {
     bool anyPerson = false;
     for (int who = 0; who < kSeats; ++who) {
-        if (player[who].human && (!player[who].ok || IsBroke(who))) DropPerson(who);
+        if (player[who].human && (!player[who].ok || IsBroke(who))) {
+            player[who].ok = false;
+            player[who].observing = false;
+        }
         anyPerson = anyPerson || (player[who].human && player[who].ok);
-        // The bets of a player who has left would never be settled.
-        if (!player[who].ok && BetsOf(who) != Bets{}) SetBets(who, {});
     }
     if (!anyPerson) goodbye(ExitStatus::Done);
 }

@@ -64,8 +64,10 @@ void HandleButton(Turn& turn, int button) {
     }
 }
 
+// A press off every stack leaves the stack that was pressed before, whose release still picks up.
 void CRHandleLeftButtonDown(Turn& turn) {
-    if (!PressGameButton()) turn.chipDepressed = CRFindChipStack(turn.who);
+    if (PressGameButton()) return;
+    if (const int stack = CRFindChipStack(turn.who); stack != kNoStack) turn.chipDepressed = stack;
 }
 
 // Gives the button that was clicked, if any.
@@ -126,11 +128,12 @@ void CRHandleRightButtonUp(Turn& turn) {
         if (AmountInRegion(turn.who, region) != 0) return TakeBack(turn.who, region);
     }
     if (region == kNoRegion || IsRefused(turn.who, region)) {
-        turn.regionFound = kNoRegion;
         IndicateWrong();
     } else if (region == aimedAt) {
         return PlaceHand(turn, region);
     }
+    // Aimed elsewhere or refused, the hand has to be aimed afresh.
+    turn.regionFound = kNoRegion;
     CRReleaseChipsHeld(turn.who);
 }
 

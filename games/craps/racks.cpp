@@ -19,8 +19,13 @@ constexpr int kMostInShortStack = 13;
 // A stack is picked from by a point this far from the pointer.
 constexpr Point kReach{6, 0};
 
+// Looks are drawn for more positions than a stack ever shows. Every chance after start-up, the
+// dice too, follows from how many draws these take.
+constexpr int kStyledPositions = 50;
+static_assert(kStyledPositions >= kFullStack);
+
 // The image of each chip, by seat, stack and position.
-std::array<std::array<std::array<int, kFullStack>, kRackStacks>, kSeats> playerChipStyles;
+std::array<std::array<std::array<int, kStyledPositions>, kRackStacks>, kSeats> playerChipStyles;
 
 Point RackChipSpot(int who, int stack, int position) {
     const RECT area = StackArea(who, stack);
@@ -33,9 +38,10 @@ Point RackChipSpot(int who, int stack, int position) {
 
 void CreateRandomStacks() {
     for (int who = 0; who < kSeats; ++who) {
-        for (int stack = 0; stack < kRackStacks; ++stack) {
-            for (int& image : playerChipStyles[who][stack]) {
-                image = RackChipImage(StacksLeftwards(who), stack, randomer(kChipLooks));
+        for (int position = 0; position < kStyledPositions; ++position) {
+            for (int stack = 0; stack < kRackStacks; ++stack) {
+                playerChipStyles[who][stack][position] =
+                    RackChipImage(StacksLeftwards(who), stack, randomer(kChipLooks));
             }
         }
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/display/input_queue.h"
 #include "common/framework/messages.h"
 #include "common/framework/seats.h"
 #include "common/framework/table_buttons.h"
@@ -13,12 +12,12 @@ namespace tarrowyn::poker {
 void SetupAnteButtons() {
     SetGameButtons(pkButtons);
     ShowButtons(kMenuButton, kHelpButton);
+    // The later sets leave these three as they are, so Options stays locked until the next hand.
+    LockOptionsInTournament();
     OfferButtons({PokerButton::Ante, PokerButton::AnteChange});
 }
 
 void OfferButtons(std::initializer_list<PokerButton> buttons) {
-    // A click meant for the buttons that were here before must not call or fold unseen.
-    FlushMouse();
     DisableButtons(static_cast<int>(PokerButton::Ante), static_cast<int>(PokerButton::Continue));
     for (const PokerButton button : buttons) {
         ShowButtons(static_cast<int>(button), static_cast<int>(button));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/display/input_queue.h"
 #include "common/display/phase.h"
 #include "common/display/sound.h"
 #include "common/framework/messages.h"
@@ -35,6 +36,7 @@ void DoDiscard(const Variant& variant, int who) {
     MoveCardsToHand(variant, who);
     ShowTheCards(who);
     DisplayPrompt(kSelectDiscards);
+    FlushMouse();
 
     HandleDiscard(who, AwaitDiscards(variant, who));
     gMode = Mode::Idle;

@@ -1,7 +1,6 @@
 #include "games/poker/draw_rules.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "common/display/random.h"
 
@@ -34,7 +33,7 @@ struct Card {
     int slot = 0;
 };
 
-// Lowest value first.
+// Lowest value first, and equal values in the order of their slots.
 using SortedHand = std::array<Card, kHandCards>;
 
 SortedHand Sorted(const FiveCards& cards) {
@@ -42,7 +41,7 @@ SortedHand Sorted(const FiveCards& cards) {
     for (int slot = 0; slot < kHandCards; ++slot) {
         hand[slot] = {PokerValue(cards[slot]), PokerSuit(cards[slot]), slot};
     }
-    std::ranges::sort(hand, {}, [](const Card& card) { return std::tuple(card.value, card.suit); });
+    std::ranges::stable_sort(hand, {}, &Card::value);
     return hand;
 }
 

@@ -7,6 +7,7 @@
 #include "common/framework/seats.h"
 #include "common/framework/sheets.h"
 #include "common/framework/shoe.h"
+#include "common/link/link.h"
 #include "games/poker/betting_round.h"
 #include "games/poker/console.h"
 #include "games/poker/deal.h"
@@ -17,11 +18,16 @@
 namespace tarrowyn::poker {
 namespace {
 
+// The seats that were played at other stations while the link lasted. When such a station is lost,
+// the computer plays its seat from the next hand on.
+std::array<bool, kSeats> linkedSeats{};
+
 void SetPokerTable(const Variant& variant) {
     SetupAnteButtons();
     for (int who = 0; who < kSeats; ++who) {
         PlayerStuff& seat = player[who];
-        if (seat.bank > 0) seat.ok = seat.chair != kNoChair;
+        if (link::IsLinked()) linkedSeats[who] = link::IsRemoteSeat(who);
+        if (seat.bank > 0) seat.ok = seat.chair != kNoChair || linkedSeats[who];
         ClearHand(variant, who);
     }
     ClearHand(variant, kBoard);
@@ -84,6 +90,7 @@ void PlayHand(const Variant& variant) {
     CollectBankData();
     OpenBetting();
     HandleAnte();
+    if (variant.clearsAfterAnte) ClearAllMessages();
     const std::vector<int> anted = SeatsInHand();
     PInitialDeal(variant);
 

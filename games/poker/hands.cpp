@@ -19,6 +19,8 @@ struct HandPicture {
 
 std::array<HandPicture, CardRegion.size()> pictures;
 
+constexpr int kMarkOnTopWidth = 96;
+
 void SetCards(int who, const SevenCards& cards, int count) {
     std::ranges::copy(cards, player[who].cards.begin());
     player[who].nrcards = count;
@@ -35,6 +37,15 @@ RECT VisiblePart(int who, int slot) {
     const bool onTop = slot == player[who].nrcards - 1;
     return RectAt(CardLocation(who, slot),
                   {onTop ? kCardSize.width : kCardSpacing, kCardSize.height});
+}
+
+// A mark reaches past the card on top, over felt that has neither colour, to the end of the strip
+// that the hand is drawn in.
+RECT MarkedPart(int who, int slot) {
+    const bool onTop = slot == player[who].nrcards - 1;
+    const RECT mark =
+        RectAt(CardLocation(who, slot), {onTop ? kMarkOnTopWidth : kCardSpacing, kCardSize.height});
+    return Intersection(mark, CardRegion[who]);
 }
 
 }  // namespace
@@ -101,9 +112,9 @@ int FindCardRegion(int who) {
 void HighlightCardSelected(int whichcard, int who) {
     Marks& marks = pictures[who].highlightedCards;
     if (marks[whichcard]) {
-        SwapColors(VisiblePart(who, whichcard), kMarkedCard, kWhite);
+        SwapColors(MarkedPart(who, whichcard), kMarkedCard, kWhite);
     } else {
-        SwapColors(VisiblePart(who, whichcard), kWhite, kMarkedCard);
+        SwapColors(MarkedPart(who, whichcard), kWhite, kMarkedCard);
     }
     marks.flip(whichcard);
 }

@@ -11,6 +11,7 @@
 #include "games/poker/console.h"
 #include "games/poker/deal.h"
 #include "games/poker/draw_rules.h"
+#include "games/poker/hands.h"
 #include "games/poker/layout.h"
 #include "games/poker/pot.h"
 #include "games/poker/prompts.h"
@@ -98,7 +99,7 @@ void AnnounceTurn(int who, Money wagerBefore) {
         return;
     }
     const std::string_view stays = wagerBefore == 0 ? kWillCheck : kWillCall;
-    DisplayPokerWillMessage(who, player[who].ok ? stays : kWillFold);
+    DisplayPokerWillMessage(who, player[who].ok ? stays : kFoldedElsewhere);
     mydelay(kGlanceMs);
 }
 
@@ -155,6 +156,7 @@ bool AwaitHand(const Variant& variant, int who) {
     player[who].cards = record->cards;
     player[who].nrcards = kHandCards;
     NoteCardsDealt(who);
+    HideTheCards(variant, who);
     return true;
 }
 

@@ -15,7 +15,7 @@ void ShareTurn(int who);
 void AwaitAnte(int who);
 // These are false unless the seat is played at another station and has been heard from.
 bool AwaitTurn(int who);
-// The five cards that the seat has after its discards.
+// The five cards that the seat has after its discards, drawn with its hole cards down.
 bool AwaitHand(const Variant& variant, int who);
 
 }  // namespace tarrowyn::poker

@@ -1,10 +1,12 @@
 #include "games/poker/placement.h"
 
 #include "common/display/clocks.h"
+#include "common/display/input_queue.h"
 #include "common/display/phase.h"
 #include "common/display/screen.h"
 #include "common/display/sound.h"
 #include "common/framework/chips.h"
+#include "common/framework/game_contract.h"
 #include "common/framework/messages.h"
 #include "common/framework/seats.h"
 #include "games/poker/console.h"
@@ -37,20 +39,21 @@ void PKHandleClearBetButton(int who, Money amount) {
     IntroduceSeat(who);
 }
 
-}  // namespace
+// The chips are taken back, and the pot looks as it did before they came.
+void TakeBack(int who, Money amount, const SavedArea& potBefore) {
+    Object(kMaximumExceeded, Phrase::BetExceeded);
+    DisplayPrompt(kWhatToDo);
+    potBefore.Restore();
+    PKHandleClearBetButton(who, amount);
+}
 
-Money DoWager(int who, Money limit) {
+Money PlaceChips(int who, const SavedArea& potBefore) {
     gMode = Mode::Betting;
     OfferButtons({PokerButton::Done, PokerButton::BetChange});
-    const SavedArea potBefore(kPotArea);
+    FlushMouse();
 
     Money amount = AwaitChips(who);
-    for (; amount > limit; amount = AwaitChips(who)) {
-        Object(kMaximumExceeded, Phrase::BetExceeded);
-        DisplayPrompt(kWhatToDo);
-        potBefore.Restore();
-        PKHandleClearBetButton(who, amount);
-    }
+    for (; amount > gMaximumBet; amount = AwaitChips(who)) TakeBack(who, amount, potBefore);
 
     // Chips that were picked up but never bet must not stay on the pointer.
     ReleaseChipsHeld(who);
@@ -58,6 +61,25 @@ Money DoWager(int who, Money limit) {
     AddMoney(betting.TotalWager, amount);
     betting.PlayerMustBetDamnit = false;
     return amount;
+}
+
+}  // namespace
+
+Money DoWager(int who) {
+    const SavedArea potBefore(kPotArea);
+    return PlaceChips(who, potBefore);
+}
+
+// The raise has been placed as a bet before it is weighed against its own limit. So, placed again,
+// it wants chips even from a person who has not yet bet in this hand.
+Money DoRaise(int who, Money limit) {
+    const SavedArea potBefore(kPotArea);
+    for (Money amount = PlaceChips(who, potBefore);; amount = PlaceChips(who, potBefore)) {
+        ClearMessageArea();
+        if (amount <= limit) return amount;
+        AddMoney(betting.TotalWager, -amount);
+        TakeBack(who, amount, potBefore);
+    }
 }
 
 }  // namespace tarrowyn::poker

@@ -5,7 +5,6 @@
 #include "common/display/memory_picture.h"
 #include "common/display/random.h"
 #include "common/display/table_sprites.h"
-#include "common/framework/messages.h"
 #include "common/framework/rack.h"
 #include "common/link/link.h"
 #include "games/poker/layout.h"
@@ -57,9 +56,6 @@ void HandBackStakes() {
     for (int who = 0; who < kSeats; ++who) player[who].bank = hand.banksBefore[who];
     ClearBets();
     betting.linked = hand.linked;
-    for (int who = 0; who < kSeats; ++who) {
-        if (player[who].chair != kNoChair) DisplayBank(who);
-    }
 }
 
 void CallBet(int who, Money currentWager) {
@@ -69,7 +65,6 @@ void CallBet(int who, Money currentWager) {
     seat.wager = currentWager;
     seat.bank -= difference;
     AddMoney(betting.TotalWager, difference);
-    DisplayBank(who);
 }
 
 void SetBetChips(int who, Money amount) {

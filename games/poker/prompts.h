@@ -16,6 +16,8 @@ inline constexpr std::string_view kWillRaise = "%s will raise $%s.";
 inline constexpr std::string_view kWillFold = "%s will fold.";
 inline constexpr std::string_view kWillCheck = "%s will check.";
 inline constexpr std::string_view kTakes = "%s takes %s.";
+// A fold at another station is told without the full stop.
+inline constexpr std::string_view kFoldedElsewhere = "%s will fold";
 
 inline constexpr std::string_view kAntePlease = "Ante, please.";
 inline constexpr std::string_view kWhatToDo = "What do you wish to do?";

@@ -67,7 +67,7 @@ void FindPokerWinner() {
         Speak(Phrase::Tie, Wait::Yes);
         const Money share = betting.TotalWager / static_cast<Money>(winners.size());
         for (const int winner : winners) {
-            if (winner == winners.back()) Speak(Phrase::And, Wait::Yes);
+            if (winner != winners.front()) Speak(Phrase::And, Wait::Yes);
             DoPokerPayoff(winner, SeatPhrase(winner), share);
         }
     }

@@ -1,7 +1,5 @@
 #include "games/poker/turns.h"
 
-#include <algorithm>
-
 #include "common/display/clocks.h"
 #include "common/display/memory_picture.h"
 #include "common/display/mouse.h"
@@ -36,8 +34,7 @@ std::string_view RaiseTheStakes(int who, Money amount) {
     return opens ? kWillBet : kWillRaise;
 }
 
-void PlaceChips(int who, Money limit) {
-    const Money amount = DoWager(who, limit);
+void Declare(int who, Money amount) {
     DisplayPokerWillMessage(who, RaiseTheStakes(who, amount), amount);
     Delay(kReadingPause);
 }
@@ -60,7 +57,7 @@ bool Refuse(std::string_view reason, int ticks) {
 // These three are true when the turn is over.
 bool TryToBet(int who) {
     if (player[who].bank <= 0) return Refuse(kCannotBet, kReadingPause);
-    PlaceChips(who, gMaximumBet);
+    Declare(who, DoWager(who));
     return true;
 }
 
@@ -68,7 +65,7 @@ bool TryToRaise(int who) {
     if (!AreRaisesLeft()) return Refuse(kNoMoreRaises, kReadingPause);
     if (player[who].bank <= betting.CurrentWager) return Refuse(kCannotRaise, kBriefPause);
     CallBet(who, betting.CurrentWager);
-    PlaceChips(who, std::min(gMaximumBet, option.maximumRaiseAmount));
+    Declare(who, DoRaise(who, option.maximumRaiseAmount));
     return true;
 }
 

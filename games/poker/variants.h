@@ -31,6 +31,8 @@ struct Variant {
     bool hasBoard = false;
     // A hand that all the others have folded to is shown all the same.
     bool showsLoneHand = false;
+    // The message panel is wiped once more when the antes are in.
+    bool clearsAfterAnte = false;
 
     constexpr int FirstUpCard() const {
         return static_cast<int>(std::ranges::find(visibilityFactor, Face::Up) -
@@ -65,6 +67,7 @@ inline constexpr Variant kStud7{
     .visibilityFactor = {Face::Down, Face::Down, Face::Up, Face::Up, Face::Up, Face::Up,
                          Face::Down},
     .dropsTwo = true,
+    .clearsAfterAnte = true,
 };
 
 // No program plays this one, and so nothing deals its board.

@@ -74,6 +74,7 @@ void ScrollTo(View view) {
     });
     if (gWindowScrolled == View::Tray) DisplayCredits();
     gWindowScrolled = view;
+    PlaceCashOutButton(view);
 }
 
 void TurnOnCoinLight(const Machine& machine, int line) {

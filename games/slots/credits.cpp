@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/display/memory_picture.h"
 #include "common/display/table_sprites.h"
 #include "common/display/text.h"
 #include "common/framework/seats.h"
@@ -21,6 +22,22 @@ void ShowCashOutButton(bool clicksWhenOut) {
     gameButtons[kCashOutButton].Enable(lit);
     gameButtons[kUnlitCashOutButton].Enable(!lit && clicksWhenOut);
     DrawButton(lit ? kCashOutButton : kUnlitCashOutButton);
+}
+
+void PlaceCashOutButton(View view) {
+    // Before the first play the machine has no buttons yet.
+    if (std::ssize(gameButtons) <= kCashOutButton) return;
+    for (const int number : {kUnlitCashOutButton, kCashOutButton}) {
+        const RECT seen =
+            kMachineButtons[number - 1].area.MovedBy({0, FirstRow(View::Play) - FirstRow(view)});
+        const bool inSight = seen.top >= 0 && seen.bottom <= kScrollWindowRows;
+        gameButtons[number].area = inSight ? seen : RECT{};
+    }
+}
+
+bool IsOnCashOutButton() {
+    const int under = FindGameButton();
+    return under == kCashOutButton || under == kUnlitCashOutButton;
 }
 
 void BankCredits(int who) {

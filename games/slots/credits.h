@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/framework/money.h"
+#include "games/slots/layout.h"
 
 namespace tarrowyn::slots {
 
@@ -14,6 +15,10 @@ void DisplayCredits();
 // Lights the cash-out button when there are credits, and else puts it out. `clicksWhenOut` lets it
 // be pushed even so, to no effect.
 void ShowCashOutButton(bool clicksWhenOut);
+// The cash-out button is part of the cabinet, so it is pressed where the view shows it; out of
+// sight it cannot be pressed.
+void PlaceCashOutButton(View view);
+bool IsOnCashOutButton();
 // Empties the meter into the seat's bank.
 void BankCredits(int who);
 

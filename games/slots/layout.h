@@ -76,8 +76,6 @@ inline constexpr int kMessagePanelImage = 32;
 inline constexpr int kNamePanelImage = 33;
 inline constexpr int kBankPanelImage = 34;
 inline constexpr int kMeterImage = 35;
-// The Options button while a tournament keeps it away.
-inline constexpr int kDimOptionsImage = 36;
 
 inline constexpr DataFile kButtonSheet{"spr\\slbtns.img", 32000};
 inline constexpr DataFile kArmSheet{"spr\\slotarm.img", kButtonSheet.bufferSize};

@@ -3,14 +3,13 @@
 #include "common/display/keyboard.h"
 #include "common/display/mouse.h"
 #include "common/display/phase.h"
-#include "common/display/sprites.h"
-#include "common/display/table_sprites.h"
 #include "common/framework/events.h"
 #include "common/framework/seats.h"
 #include "common/framework/table_buttons.h"
 #include "common/framework/table_layout.h"
 #include "games/slots/cabinet.h"
 #include "games/slots/coins.h"
+#include "games/slots/credits.h"
 #include "games/slots/panels.h"
 #include "games/slots/rules.h"
 #include "games/slots/slot_game.h"
@@ -37,10 +36,7 @@ void SlotGame::SetUpBettingButtons() {
     SetGameButtons(kMachineButtons);
     ShowButtons(kMenuButton, kLastBetButton);
     ShowCashOutButton(machine_.looseCashOutButton);
-    if (player[kSeat].tournament != Tournament::None) {
-        gameButtons[kOptionsButton].Enable(false);
-        DrawObject(gameButtons[kOptionsButton].area.TopLeft(), kDimOptionsImage, buttonbuf);
-    }
+    if (player[kSeat].tournament != Tournament::None) gameButtons[kOptionsButton].Enable(false);
     gMode = Mode::Betting;
 }
 
@@ -53,7 +49,7 @@ int SlotGame::DoWager() {
         switch (event) {
             case EventType::Move: TrackGameButton(); break;
             case EventType::LeftPress:
-                HandleWindowScrolled();
+                if (!IsOnCashOutButton()) HandleWindowScrolled();
                 PressGameButton();
                 break;
             case EventType::LeftRelease:
@@ -68,7 +64,7 @@ int SlotGame::DoWager() {
 // Gives the coins that were bet if the release ends the wait, as any over a bet button does.
 std::optional<int> SlotGame::HandleLeftButtonUp() {
     const int under = FindGameButton();
-    const int released = ReleaseGameButton();
+    const int released = ReleaseGameButton(UpSound::AfterDrawing);
     if (IsBetButton(under)) {
         HandleWindowScrolled();
         return released == under ? HandleBetButton(under - kFirstBetButton + 1) : 0;

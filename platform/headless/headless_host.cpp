@@ -166,6 +166,9 @@ void Print(std::string_view text) {
     CurrentDriver().Print(text);
 }
 
+// Without a window, the terminal has the line and no more.
+void ShowMessageBox(std::string_view /*line*/) {}
+
 void Exit(int status) {
     CurrentDriver().Exiting(status);
     std::exit(status);

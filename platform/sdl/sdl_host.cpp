@@ -102,7 +102,8 @@ void OpenScreen(Size /*size*/) {
     if (WindowIsUp()) return;
     if (const auto earlier = std::exchange(window, Window::Open())) earlier->Destroy();
     if (window) return;
-    Warn(std::string("Casino Tarrowyn cannot open its window: ") + SDL_GetError());
+    // The box may yet open where the window could not, as on another display server.
+    ReportFailure(std::string("Casino Tarrowyn cannot open its window: ") + SDL_GetError());
     platform::Exit(kFailure);
 }
 
@@ -118,6 +119,12 @@ void Print(std::string_view text) {
     if (text.empty()) return;
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
+}
+
+void ShowMessageBox(std::string_view line) {
+    // With no display it fails at once, and the terminal has the line.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Casino Tarrowyn", std::string(line).c_str(),
+                             nullptr);
 }
 
 void Exit(int status) {

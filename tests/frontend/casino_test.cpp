@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "common/screens/menu_layout.h"
 #include "common/screens/tour_layout.h"
@@ -67,6 +68,7 @@ TEST_F(CasinoTest, HelpNamesTheOptionsAndTheGames) {
     HeadlessProgram casino = Casino({"--help"});
     EXPECT_EQ(casino.Finish(), 0);
     EXPECT_THAT(casino.Output(), testing::AllOf(HasSubstr("--tournament"), HasSubstr("slotfj")));
+    EXPECT_THAT(casino.Output(), testing::Not(HasSubstr("\n\n\n")));
     EXPECT_THAT(home.Names(), IsEmpty());
 }
 
@@ -119,6 +121,30 @@ TEST_F(CasinoTest, ASecondCasinoIsRefusedUntilTheFirstHasGone) {
     first.Signal(SIGTERM);
     EXPECT_EQ(first.AwaitExit(), 255) << "the game must hear of the signal";
     EXPECT_THAT(Casino({}).Modes(), ElementsAre("320x200"));
+}
+
+// Started from the desktop, a program has no terminal to show it.
+TEST_F(CasinoTest, AStartUpFailureIsShownInAMessageBoxToo) {
+    VirtualDesktop desktop;
+    const auto expectBox = [&](const std::string& program, const std::string& line) {
+        ChildProcess casino({program}, desktop.Settings());
+        std::optional<std::string> said = casino.ReadLine();
+        // A fatal error's line has one to itself.
+        if (said == "") said = casino.ReadLine();
+        EXPECT_EQ(said, line);
+        EXPECT_FALSE(casino.LineComes(std::chrono::milliseconds{200})) << "it waits for the box";
+        ASSERT_TRUE(desktop.AnswerMessageBox()) << line;
+        EXPECT_EQ(casino.ReadAll(), "");
+        EXPECT_EQ(casino.Wait(), 255);
+    };
+
+    const TemporaryFolder withoutData;
+    std::filesystem::create_directory(withoutData.PathOf("bin"));
+    std::filesystem::copy_file(BuildPath("bin/casino"), withoutData.PathOf("bin/casino"));
+    expectBox(withoutData.PathOf("bin/casino"), "File <spr\\gxfont0.img>Not Found Error!");
+
+    const HeadlessProgram first = Casino({"slotfb", "--player", "Ann"});
+    expectBox(BuildPath("bin/casino"), "casino: another casino is already using " + home.Path());
 }
 
 TEST_F(CasinoTest, TheLobbyComesBackAfterLeavingButNotAfterQuitting) {

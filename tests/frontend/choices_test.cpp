@@ -8,6 +8,7 @@
 #include "common/display/text.h"
 #include "common/framework/game_contract.h"
 #include "common/framework/player_file.h"
+#include "common/framework/roster.h"
 #include "common/framework/sheets.h"
 #include "frontend/command_line.h"
 #include "frontend/lobby.h"
@@ -15,6 +16,8 @@
 #include "frontend/lobby_wording.h"
 #include "frontend/party.h"
 #include "frontend/persons.h"
+#include "platform/bytes.h"
+#include "platform/video.h"
 #include "tests/support/script.h"
 #include "tests/support/table_home.h"
 
@@ -123,9 +126,59 @@ TEST_F(LobbyTest, SeatsAndTournamentAreChosenByClicks) {
 }
 
 TEST_F(LobbyTest, TheRosterGoesRoundWithoutSeatingAnyoneTwice) {
-    for (int click = 0; click < 10; ++click) script.Click(SeatArea(3).TopLeft());
+    // The first click only picks the seat out.
+    for (int click = 0; click < 11; ++click) script.Click(SeatArea(3).TopLeft());
     script.Click(GameArea(kCraps));
     EXPECT_EQ(Visit(), "craps: AEFG Ann Agnes Barnaby Carmen @");
+}
+
+// The colours of a rectangle of the screen, without the pointer.
+Bytes PixelsOf(RECT area) {
+    Bytes pixels;
+    for (int y = area.top; y < area.bottom; ++y) {
+        Append(pixels, platform::ReadVideoRow(y).subspan(area.left, area.Width()));
+    }
+    return pixels;
+}
+
+TEST_F(LobbyTest, AFirstClickPicksASeatOutAndEscPutsBackWhoSatThere) {
+    const RECT agnes = SeatArea(1);
+    const RECT buttons = RectAt(OccupantArea(1, 0).TopLeft(), {50, kSeatRoleArea.Height()});
+    Bytes unpicked;
+    const auto expect = [&](std::string_view seats, bool picked) {
+        script.Move(kHintArea.Centre());
+        script.Then([&, seats = std::string(seats), picked] {
+            EXPECT_EQ(Written(party), seats);
+            EXPECT_EQ(PixelsOf(buttons) != unpicked, picked) << seats;
+        });
+    };
+    script.Move(kHintArea.Centre());
+    script.Then([&] { unpicked = PixelsOf(buttons); });
+    script.Click(agnes);
+    expect("AEFG Ann Agnes Barnaby Carmen @", true);
+    script.Click(agnes);
+    script.Click(agnes);
+    expect("AIFG Ann Elspeth Barnaby Carmen @", true);
+    script.Key("Esc");
+    expect("AEFG Ann Agnes Barnaby Carmen @", false);
+
+    // A button acts at once, and Esc takes that back too, even after a name was begun.
+    Click(1, Occupant::Nobody);
+    expect("A@FG Ann - Barnaby Carmen @", true);
+    Click(1, Occupant::Person);
+    script.Type("Bo");
+    script.Key("Esc");
+    expect("AEFG Ann Agnes Barnaby Carmen @", false);
+
+    // Enter, or a click elsewhere, lets the change stand.
+    TypeName(1, "Bo");
+    script.Key("Esc");
+    Click(2, Occupant::Computer);
+    script.Click(TournamentArea(0));
+    script.Key("Esc");
+    script.Click(kQuitArea);
+    EXPECT_EQ(Visit(), "quit");
+    EXPECT_EQ(Written(party), "AAHG Ann Bo Dex Carmen @");
 }
 
 TEST_F(LobbyTest, ANameThatIsEmptyTakenOrAbandonedChangesNothing) {
@@ -202,6 +255,11 @@ TEST_F(LobbyTest, TheHintsFitTheirLine) {
         party.tournament = static_cast<Tournament>(kind);
         hints.emplace_back(kTournaments.at(kind).summary);
         for (const GameEntry& game : kGames) hints.push_back(GameHint(game, party));
+    }
+    for (int kind = kFirstCharacterKind; kind <= kLastCharacterKind; ++kind) {
+        const SeatChoice character{kind, std::string(kRoster.at(kind - kFirstCharacterKind).name)};
+        hints.push_back(PickSeatHint(character));
+        hints.push_back(SeatHint(character, Occupant::Computer));
     }
     for (const std::string& hint : hints) {
         EXPECT_LE(StringWidth(hint, Font::Small), kHintArea.Width()) << hint;

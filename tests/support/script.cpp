@@ -58,6 +58,10 @@ std::optional<std::string> Script::NextCommand() {
     }
 }
 
+void Script::Report(const std::string& line) {
+    if (Hear(line) && whenHeard_ && line.starts_with("sound ")) whenHeard_(Sounds().back());
+}
+
 void Script::Exiting(int status) {
     // Letting the process end with status 0 would pass the test.
     if (!running_) throw std::logic_error("exit " + std::to_string(status) + ": " + Output());

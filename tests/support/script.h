@@ -43,6 +43,11 @@ public:
     void WhenOutOfSteps(Action action);
     // The close button. The process is Closing() for good after it.
     void CloseWindow();
+    // Calls `listener` with the name of each sound as it starts, in the midst of what the game
+    // does.
+    void WhenHeard(std::function<void(const std::string&)> listener) {
+        whenHeard_ = std::move(listener);
+    }
 
     Ending Run(const Action& game);
 
@@ -55,12 +60,13 @@ private:
     using Step = std::variant<std::optional<std::string>, Action>;
 
     std::optional<std::string> NextCommand() override;
-    void Report(const std::string& line) override { Hear(line); }
+    void Report(const std::string& line) override;
     void Print(std::string_view text) override { AddOutput(text); }
     void Exiting(int status) override;
 
     std::deque<Step> steps_;
     Action whenOutOfSteps_;
+    std::function<void(const std::string&)> whenHeard_;
     bool running_ = false;
     std::optional<int> exitStatus_;
 };

@@ -114,6 +114,30 @@ Picture VirtualDesktop::Shot() {
     return LoadPicture(file);
 }
 
+bool VirtualDesktop::AnswerMessageBox() {
+    // A search by name cannot read its title, but it has no class, unlike the game's window. The
+    // root window has none either.
+    const auto classless = [this](const char* depth) {
+        ChildProcess search(
+            {"xdotool", "search", "--onlyvisible", "--maxdepth", depth, "--classname", "^$"},
+            Settings());
+        std::vector<std::string> ids;
+        while (const std::optional<std::string> id = search.ReadLine()) ids.push_back(*id);
+        search.Wait();
+        return ids;
+    };
+    const std::vector<std::string> root = classless("0");
+    std::string box;
+    const bool found = Eventually([&] {
+        for (const std::string& id : classless("1")) {
+            if (std::ranges::find(root, id) == root.end()) box = id;
+        }
+        return !box.empty();
+    });
+    if (found) Run({"xdotool", "key", "--window", box, "Return"});
+    return found;
+}
+
 std::string VirtualDesktop::Run(const std::vector<std::string>& command) const {
     ChildProcess tool(command, Settings());
     std::string output = tool.ReadAll();

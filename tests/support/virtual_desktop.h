@@ -38,6 +38,8 @@ public:
     // By their X names, such as "Return" or "alt+q".
     void Key(const std::string& name);
     Picture Shot();
+    // Waits for a message box and answers it with Return; false if none comes.
+    bool AnswerMessageBox();
 
 private:
     void PointAt(Point at, Size screen);

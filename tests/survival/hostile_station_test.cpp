@@ -12,6 +12,7 @@
 #include <numeric>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "common/display/cards.h"
 #include "common/link/network/token.h"
@@ -365,6 +366,11 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
     EXPECT_TRUE(relay->HasStruck());
     // At once, and not for want of an answer.
     if (test.drops == Drops::Must) {
+        // The relay may not yet have seen what the station did last.
+        const auto deadline = std::chrono::steady_clock::now() + kPrompt;
+        while (!relay->VictimHasLeft() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms);
+        }
         EXPECT_TRUE(relay->VictimHasLeft());
         EXPECT_LT(relay->TimeToLeave(), kPrompt);
     }

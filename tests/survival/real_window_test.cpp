@@ -41,7 +41,13 @@ TEST_P(RealWindow, PlaysARoundForMoney) {
     };
     ASSERT_TRUE(Eventually(playedForMoney) || Eventually(playedForMoney));
 
+    // Poker keeps the clicks made ahead, and a key that comes behind them goes with them when the
+    // next ante starts afresh. A player would press it again.
+    constexpr int kQuitTries = 5;
     desktop.Key("alt+q");
+    for (int again = 1; again < kQuitTries && !casino.LineComes(std::chrono::seconds(5)); ++again) {
+        desktop.Key("alt+q");
+    }
     EXPECT_EQ(casino.ReadAll(), "");
     EXPECT_EQ(casino.Wait(), kQuit);
 }

@@ -7,8 +7,8 @@
 #include "common/display/data_file.h"
 #include "common/display/input_queue.h"
 #include "common/display/memory_picture.h"
-#include "common/display/mouse.h"
 #include "common/display/phase.h"
+#include "common/display/random.h"
 #include "common/display/sound.h"
 #include "common/display/table_sprites.h"
 #include "common/framework/bookkeeping.h"
@@ -22,6 +22,7 @@
 #include "common/framework/shoe.h"
 #include "common/framework/table_buttons.h"
 #include "common/framework/table_events.h"
+#include "platform/sound_kit.h"
 #include "tests/common/framework/sample_game.h"
 #include "tests/support/picture.h"
 #include "tests/support/script.h"
@@ -136,13 +137,14 @@ TEST_F(Table, AChipWorthMoreThanTheBankIsNotBet) {
     EXPECT_THAT(script.Sounds(), ElementsAre("1chppkup", "1chppkup", "1chppkup", "4chpdrop"));
 }
 
-TEST_F(Table, ChangeEmptiesTheHandAndThePromptSaysSo) {
+TEST_F(Table, ChangeEmptiesTheHandAndLeavesThePromptAsItWas) {
     PickUp(2, 1);
     script.Click(ButtonArea(kChangeButton));
     RunBetting(1000);
     EXPECT_THAT(BankStacks(), ElementsAre(10, 10, 10, 6, 0));
+    EXPECT_THAT(ChipsHeld(), IsEmpty());
     const Picture shown = CurrentScreen();
-    DisplayPrompt("Hand $0 Wager $0");
+    DisplayPrompt("Hand $25 Wager $0");
     EXPECT_EQ(ChangedArea(shown, CurrentScreen()), RECT{});
 }
 
@@ -169,28 +171,6 @@ TEST_F(Table, ATournamentHasNoOptions) {
     EXPECT_EQ(sampleOptionsOpened, 0);
 }
 
-// The cloth beneath shows the button dim; a live-looking button would do nothing.
-TEST_F(Table, InATournamentTheOptionsButtonIsNeverDrawn) {
-    for (const Tournament kind : {Tournament::None, Tournament::Grand}) {
-        Run(
-            Person("Ann"),
-            [kind] {
-                SetGameButtons(std::vector<Button>{{ButtonArea(kMenuButton)},
-                                                   {ButtonArea(kOptionsButton)},
-                                                   {ButtonArea(kHelpButton)}});
-                const HiddenCursor hidden;
-                const Picture before = CurrentScreen();
-                ShowButtons(kMenuButton, kHelpButton);
-                const RECT options = ButtonArea(kOptionsButton);
-                const bool drawn =
-                    ChangedArea(Crop(before, options), Crop(CurrentScreen(), options)) != RECT{};
-                EXPECT_EQ(drawn, kind == Tournament::None);
-                EXPECT_EQ(gameButtons[kOptionsButton].active, kind == Tournament::None);
-            },
-            kind);
-    }
-}
-
 TEST_F(Table, HotKeysSwitchEffectsAndMusicAndQuit) {
     script.Type("sS");
     script.Key("Alt-M");
@@ -201,6 +181,36 @@ TEST_F(Table, HotKeysSwitchEffectsAndMusicAndQuit) {
     EXPECT_THAT(script.Sounds(), ElementsAre("bust"));
     EXPECT_FALSE(gameOptions.music);
     EXPECT_EQ(script.ExitStatus(), 255);
+}
+
+// Music off and on again goes on with the piece that was read, even one that the sound device
+// would not start; a new piece is chosen only when none could be read. Choosing takes a draw.
+TEST(Music, IsChosenAgainOnlyWhenNoPieceWasRead) {
+    struct Case {
+        const char* name;
+        bool deviceStarts;
+        bool tableSoundsAtStart;
+        int draws;
+    };
+    for (const auto& [name, deviceStarts, tableSoundsAtStart, draws] :
+         {Case{"played", true, true, 1}, Case{"read but not started", false, true, 1},
+          Case{"never read", true, false, 2}}) {
+        constexpr std::uint16_t kSeed = 77;
+        SeedRandom(kSeed);
+        WorxInitialize();
+        if (!deviceStarts) platform::CloseWorx();
+        gTableSoundOn = tableSoundsAtStart;
+        PlayBackGroundMidi();
+        gTableSoundOn = true;
+        KillMidiBlock();
+        RestartMidi();
+        const int next = randomer(kRandomRange);
+        WorxTerminate();
+
+        SeedRandom(kSeed);
+        for (int draw = 0; draw < draws; ++draw) randomer(kMusicPieces);
+        EXPECT_EQ(next, randomer(kRandomRange)) << name;
+    }
 }
 
 TEST_F(Table, TheArgumentOneSilencesSpeechAndEffects) {

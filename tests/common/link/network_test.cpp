@@ -7,8 +7,10 @@
 #include "common/framework/messages.h"
 #include "common/framework/program.h"
 #include "common/framework/seats.h"
+#include "common/framework/shoe.h"
 #include "common/framework/table_layout.h"
 #include "common/link/link.h"
+#include "common/link/linked_deal.h"
 #include "common/link/network/token.h"
 #include "common/link/setup_files.h"
 #include "games/cardtable/table.h"
@@ -163,6 +165,75 @@ TEST_P(BadMessageTest, InPlaceOfACardItDropsTheLinkAndTellsTheOthers) {
 INSTANTIATE_TEST_SUITE_P(Network, BadMessageTest,
                          testing::Values(Short(1, 0), Short(1, 53), Record(1, {}),
                                          Token{1, MessageType{9}, 5}));
+
+// The next cards of a slave's own shoe, by the test's stacking.
+constexpr std::array kOwnCards{20, 21, 22};
+constexpr int kMastersCard = 9;
+
+struct SlaveDeal {
+    std::string name;
+    Shoes shoes;
+    Token fromMaster;
+    int card = 0;
+    std::size_t ownCardsDrawn = 0;
+};
+
+class SlaveDealTest : public NetworkTest, public testing::WithParamInterface<SlaveDeal> {};
+
+TEST_P(SlaveDealTest, TakesTheMastersCardOrElseDealsAFreshOneOfItsOwn) {
+    const SlaveDeal& deal = GetParam();
+    QueueMaster();
+    QueuePut(kNobody, deal.fromMaster);
+    Play({{}, Person("Ann")}, [&deal] {
+        FreshenTheDeck();
+        std::ranges::copy(kOwnCards, UndealtCards().begin());
+        const std::size_t undealt = UndealtCards().size();
+        EXPECT_EQ(DealLinkedCard(deal.shoes), deal.card);
+        EXPECT_EQ(undealt - UndealtCards().size(), deal.ownCardsDrawn);
+        if (IsLinked()) return;
+        // Every later card is this station's own, and comes at once.
+        const platform::Duration before = platform::Now();
+        EXPECT_EQ(DealLinkedCard(deal.shoes), kOwnCards[deal.ownCardsDrawn]);
+        EXPECT_EQ(platform::Now(), before);
+    });
+    EXPECT_FALSE(StepsLeft());
+    EXPECT_EQ(IsLinked(), deal.card == kMastersCard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, SlaveDealTest,
+                         testing::Values(SlaveDeal{"AllShoesAdvance", Shoes::All,
+                                                   Short(1, kMastersCard), kMastersCard, 1},
+                                         SlaveDeal{"OnlyTheLeadersShoeAdvances", Shoes::LeaderOnly,
+                                                   Short(1, kMastersCard), kMastersCard, 0},
+                                         SlaveDeal{"ABadCardPassesOverTheOwnCardDrawnWithIt",
+                                                   Shoes::All, Short(1, 53), kOwnCards[1], 2},
+                                         SlaveDeal{"ABadCardTakesTheOwnTopCard", Shoes::LeaderOnly,
+                                                   Short(1, 0), kOwnCards[0], 1}),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(NetworkTest, AMasterThatCannotReachOneSlaveStillDealsToTheNext) {
+    home.Write("NETWORK.DTA", EncodeSetup(NetworkSetup{0, 3, shared.Path() + '/'}));
+    for (const int slave : {1, 2}) QueueTake(slave);
+    QueuePut(1, Record(0, Remote("Bo")));
+    QueuePut(2, Record(0, Remote("Cy")));
+    for (int record = 0; record < 5; ++record) QueueTake(record < 3 ? 1 : 2);
+    // The last record for the second slave makes way for a message that the first never takes.
+    Queue([this] {
+        return TokenNow().id == 2 && TokenFile().Write(EncodeToken(Short(1, kMastersCard)));
+    });
+    Queue([this] { return platform::Now() > 30min && TokenFile().Write(EncodeToken({})); });
+    QueueTake(2);
+    Play({Person("Ann")}, [] {
+        FreshenTheDeck();
+        std::ranges::copy(kOwnCards, UndealtCards().begin());
+        EXPECT_EQ(DealACard(), kOwnCards[0]);
+    });
+    EXPECT_FALSE(StepsLeft());
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(EncodeToken(taken.back()), EncodeToken(Short(2, kOwnCards[0])));
+    EXPECT_FALSE(IsLinked() || player[1].ok);
+    EXPECT_TRUE(player[2].ok);
+}
 
 TEST_F(NetworkTest, ARecordThatCannotBeTrueLeavesTheSeatAsItWas) {
     QueueMaster();

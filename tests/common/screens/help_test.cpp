@@ -1,4 +1,6 @@
 #include "common/display/data_file.h"
+#include "common/display/screen.h"
+#include "common/display/text.h"
 #include "common/framework/upcalls.h"
 #include "common/screens/help_layout.h"
 #include "common/screens/help_text.h"
@@ -20,7 +22,31 @@ TEST_F(HelpWrapTest, BreaksAfterTheLastSpaceThatFits) {
     EXPECT_THAT(WrapToWidthOf("11 22", "11 22 33"), ElementsAre("11 ", "22 33"));
     EXPECT_THAT(WrapToWidthOf("11 22 ", "11 22 33"), ElementsAre("11 22 ", "33"));
     EXPECT_THAT(WrapToWidthOf("11 22", "11\r\n\r\n22"), ElementsAre("11\r", "\n\r", "\n22"));
-    EXPECT_THAT(WrapToWidthOf("`11 22`", "`11 22`"), ElementsAre("`11 ", "22`")) << "bold is wider";
+    EXPECT_THAT(WrapToWidthOf("11 22", "`11 22`"), ElementsAre("`11 22`"))
+        << "bold counts as plain";
+}
+
+// The wrap does not see that bold letters are a pixel wider, so each page is written to fit.
+TEST_F(HelpWrapTest, NoShippedLineDrawsPastTheWindow) {
+    constexpr Color kPaper = 5;
+    const RECT band{0, helptextRect.top, kScreenWidth, helptextRect.top + 2 * kHelpLineHeight};
+    const RECT beyond{helptextRect.right, band.top, band.right, band.bottom};
+    for (const GameId game : {GameId::Blackjack, GameId::Baccarat, GameId::Draw5, GameId::Stud5,
+                              GameId::Stud7, GameId::SlotDF, GameId::Craps}) {
+        const std::string text = HelpText(LoadDataFile(HelpFile(game)));
+        for (const std::string_view line :
+             SeparateTheMessage(text, helptextRect.Width(), Font::Small)) {
+            FillRect(band, kPaper);
+            DisplayMessage(line, helptextRect.TopLeft(), kBlack, Font::Small);
+            bool inside = true;
+            for (int y = beyond.top; y < beyond.bottom; ++y) {
+                for (int x = beyond.left; x < beyond.right; ++x) {
+                    inside = inside && getapixel({x, y}) == kPaper;
+                }
+            }
+            EXPECT_TRUE(inside) << HelpFile(game) << ": " << line;
+        }
+    }
 }
 
 TEST_F(HelpWrapTest, CutsAnOverlongWordAndLosesNothing) {

@@ -1,8 +1,12 @@
 // The menu and its score screens, and through them the rules that all dialogs' buttons follow.
 
+#include "common/display/data_file.h"
+#include "common/display/screen.h"
 #include "common/display/sound.h"
+#include "common/display/sprites.h"
 #include "common/framework/seats.h"
 #include "common/framework/upcalls.h"
+#include "common/screens/menu_layout.h"
 #include "common/screens/score_layout.h"
 #include "common/screens/score_screens.h"
 #include "tests/common/screens/dialog_fixture.h"
@@ -139,11 +143,46 @@ TEST_F(MenuTest, StandingsShowEachCounterInItsRow) {
     }
 }
 
-TEST_F(MenuTest, StandingsStayShutOutsideATournament) {
-    Seat(0, "Ann");
-    Click(kMenuStandings);
-    Click(kMenuResume);
-    ExpectReturnToTable(OpenMenu);
+// Whether the screen shows this image of the menu's sheet there.
+bool ShowsImage(RECT area, int image) {
+    const auto pixels = [area] {
+        std::vector<Color> colors;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) colors.push_back(getapixel({x, y}));
+        }
+        return colors;
+    };
+    const std::vector<Color> shown = pixels();
+    const SavedArea screen(area);
+    DrawObject(area.TopLeft(), image, SpriteSheet(LoadDataFile(kMenuSheet)));
+    const bool same = pixels() == shown;
+    screen.Restore();
+    return same;
+}
+
+// The standings button looks and moves alike in and out of a tournament, but only a tournament has
+// standings to show.
+TEST_F(MenuTest, TheStandingsButtonOpensTheStandingsOnlyInATournament) {
+    const RECT standings = MenuButtons[kMenuStandings].area;
+    const auto expectImage = [&](int image, const char* when) {
+        script.Then([=] { EXPECT_TRUE(ShowsImage(standings, image)) << when; });
+    };
+    for (const Tournament kind : {Tournament::None, Tournament::Grand}) {
+        tournamentMode = Seat(0, "Ann").tournament = kind;
+        expectImage(kStandingsImage, "open");
+        script.Move(standings.Centre());
+        script.Send("press left");
+        expectImage(kStandingsImage + 1, "pressed");
+        script.Send("release left");
+        if (kind == Tournament::None) {
+            expectImage(kStandingsImage, "released");
+            Click(kMenuResume);
+            ExpectReturnToTable(OpenMenu);
+        } else {
+            ExpectFigure("Ann", kStandingsNameAt);
+            CloseScoresAndMenu();
+        }
+    }
 }
 
 TEST(GainInPercent, HasEightDigitsAndNeverDividesByZero) {

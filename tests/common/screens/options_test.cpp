@@ -1,3 +1,9 @@
+#include <functional>
+
+#include "common/display/data_file.h"
+#include "common/display/mouse.h"
+#include "common/display/screen.h"
+#include "common/display/sprites.h"
 #include "common/screens/options_layout.h"
 #include "common/screens/options_screen.h"
 #include "tests/common/screens/dialog_fixture.h"
@@ -97,13 +103,56 @@ TEST_F(OptionsTest, AnEditBlinksIgnoresTheMouseAndEndsWithEsc) {
     EXPECT_EQ(Accept().upper, 400);
 }
 
-TEST_F(OptionsTest, SlidingOffABoxLeavesItsAmountOnShow) {
-    script.Move(kLower.Centre());
-    script.Send("press left");
-    script.Move({5, 5});
-    script.Send("release left");
-    ExpectInBox(kLower, "5");
-    Accept();
+TEST_F(OptionsTest, APressedOrSlidOffBoxIsBareUntilItIsEdited) {
+    const SpriteSheet sheet = LoadDataFile(kOptionsSheet);
+    // Whether the box shows just this image, with no amount in it.
+    const auto isBare = [&](RECT box, int image) {
+        const HiddenCursor hidden;
+        const Picture shown = Crop(CurrentScreen(), box);
+        const SavedArea under(box);
+        DrawObject(box.TopLeft(), image, sheet);
+        const bool same = Crop(CurrentScreen(), box) == shown;
+        under.Restore();
+        return same;
+    };
+    const Point away{5, 5};
+    const auto press = [&] {
+        script.Move(kLower.Centre());
+        script.Send("press left");
+    };
+    const auto slideOff = [&] {
+        press();
+        script.Move(away);
+        script.Send("release left");
+    };
+    struct Case {
+        std::string_view what;
+        std::function<void()> steps;
+        std::optional<int> image;  // none: it shows its amount
+    };
+    for (const auto& [what, steps, image] : std::vector<Case>{
+             {"opened", [] {}, std::nullopt},
+             {"pressed", press, kEditBoxImage + 1},
+             {"slid off", slideOff, kEditBoxImage},
+             {"slid off, then a tick clicked",
+              [&] {
+                  slideOff();
+                  script.Click(RectAt(kDecks[0].topLeft, kTickSize));
+              },
+              kEditBoxImage},
+             {"edited", [&] { Enter(kLower, "7"); }, std::nullopt},
+         }) {
+        steps();
+        script.Then([&, what = what, image = image] {
+            EXPECT_EQ(isBare(kLower, image.value_or(kEditBoxImage)), image.has_value()) << what;
+            const std::string amount = image ? "" : what == "edited" ? "7" : "5";
+            EXPECT_TRUE(Shows(amount, kLower.TopLeft() + Point{4, 6}, kBlack)) << what;
+            EXPECT_FALSE(isBare(kUpper, kEditBoxImage)) << what;
+        });
+        script.Move(away);
+        script.Send("release left");
+        CloseWith(CancelButton(screen.buttonsTop));
+    }
 }
 
 TEST_F(OptionsTest, ABoxThatStartsAfreshForgetsAnEarlierEdit) {

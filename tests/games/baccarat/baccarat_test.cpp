@@ -1,9 +1,12 @@
 #include "common/display/cards.h"
+#include "common/display/random.h"
 #include "common/framework/game_contract.h"
 #include "common/framework/seats.h"
+#include "common/framework/table_layout.h"
 #include "games/baccarat/layout.h"
 #include "games/baccarat/options.h"
 #include "tests/games/cardtable/table_fixture.h"
+#include "tests/support/options_in_tournament.h"
 #include "tests/support/picture.h"
 #include "tests/support/table_home.h"
 
@@ -176,6 +179,80 @@ TEST_F(Baccarat, EachHandIsDealtAfreshInTheSamePlaces) {
     EXPECT_EQ(ChangedArea(first, Crop(CurrentScreen(), kBothHands)), RECT{});
 }
 
+struct Outcome {
+    std::string name;
+    std::string shoe;
+    Spot winner;
+};
+
+class BaccaratOutcome : public Baccarat, public testing::WithParamInterface<Outcome> {};
+
+TEST_P(BaccaratOutcome, LeavesTheLosingChipsInViewUntilTheNextHand) {
+    Seat(1000);
+    Picture cloth;
+    const auto shows = [&cloth](Spot spot) {
+        const RECT box = RectAt(kPiles[static_cast<int>(spot)][0], kChipStackSize);
+        return ChangedArea(Crop(cloth, box), Crop(CurrentScreen(), box)) != RECT{};
+    };
+    script.Then([&] { cloth = CurrentScreen(); });
+    for (const Spot spot : kSpots) Bet({kFive}, AreaOf(spot));
+    PlayHand(GetParam().shoe);
+    script.Then([&] {
+        for (const Spot spot : kSpots) {
+            EXPECT_TRUE(shows(spot)) << static_cast<int>(spot);
+            EXPECT_EQ(player[0].chips[BetPileOf(spot)].chipAmount > 0, spot == GetParam().winner);
+        }
+    });
+    Press(kContinueButton);
+    Play();
+    EXPECT_TRUE(IsOffered(kDoneButton));
+    for (const Spot spot : kSpots) EXPECT_FALSE(shows(spot)) << static_cast<int>(spot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BaccaratOutcome,
+    testing::Values(Outcome{"BankerWins", std::string(kBankerWins), Spot::Banker},
+                    Outcome{"PlayerWins", std::string(kPlayerWins), Spot::Player},
+                    Outcome{"Tie", "TT 99", Spot::Tie}),
+    [](const auto& row) { return row.param.name; });
+
+struct ZeroBet {
+    std::string name;
+    std::vector<int> bytes;  // of the character, at 100; the others are 0
+    int chances = 0;         // drawn for the spot
+};
+
+class BaccaratZeroBet : public Baccarat, public testing::WithParamInterface<ZeroBet> {};
+
+TEST_P(BaccaratZeroBet, StillNamesASpotAndThenLeaves) {
+    constexpr std::uint16_t kSeed = 4321;
+    constexpr int kRungs = 9;
+    Seat(1000, {1000});
+    script.Then([] {
+        NPC[1] = {};
+        for (const int byte : GetParam().bytes) NPC[1][byte] = 100;
+        SeedRandom(kSeed);
+    });
+    Bet({kFive}, AreaOf(Spot::Player));
+    PlayHand(kPlayerWins);
+    script.Then([] {
+        const int next = randomer(kRandomRange);
+        SeedRandom(kSeed);
+        for (int chance = 0; chance < kRungs + GetParam().chances; ++chance) RandomPercentage();
+        EXPECT_EQ(next, randomer(kRandomRange));
+        EXPECT_FALSE(player[1].ok);
+        EXPECT_EQ(player[1].bank, 1000);
+        for (const Spot spot : kSpots) EXPECT_EQ(player[1].chips[BetPileOf(spot)].wager, 0);
+    });
+    Play();
+}
+
+INSTANTIATE_TEST_SUITE_P(, BaccaratZeroBet,
+                         testing::Values(ZeroBet{"OnATie", {74}, 1},
+                                         ZeroBet{"OnTheBanker", {73}, 2},
+                                         ZeroBet{"OnThePlayer", {}, 2}),
+                         [](const auto& row) { return row.param.name; });
+
 TEST_F(Baccarat, WhoeverCannotPayTheCommissionLeavesWithTheDebt) {
     Seat(5, {}, Tournament::None, 150);
     Bet(std::vector(5, kOne), AreaOf(Spot::Banker));
@@ -213,6 +290,18 @@ TEST_F(Baccarat, OptionsChangeTheShoeAndTheLimits) {
     EXPECT_EQ(gNumberOfDecks, 8);
     EXPECT_EQ(gMinimumBet, 5);
     EXPECT_EQ(gMaximumBet, 5000);
+}
+
+// A tournament is played at the house's settings: the button comes down and up, and that is all.
+TEST_F(Baccarat, InATournamentOptionsOnlyAnimates) {
+    Seat(1000, {}, Tournament::Grand);
+    PickUp({kFive});
+    ClickOptionsInTournament(script, true, "betting, with a chip in hand");
+    Bet({kFive}, AreaOf(Spot::Player));
+    PlayHand(kPlayerWins);
+    ClickOptionsInTournament(script, true, "at Continue");
+    EXPECT_EQ(Play(), Ending::OutOfSteps);
+    EXPECT_EQ(Saved().bank, 1005);
 }
 
 // A second opinion on a finished hand, in cents.

@@ -2,12 +2,14 @@
 
 #include "common/display/cards.h"
 #include "common/display/memory_picture.h"
+#include "common/framework/card_display.h"
 #include "common/framework/game_contract.h"
 #include "common/framework/player_file.h"
 #include "common/framework/seats.h"
 #include "games/blackjack/layout.h"
 #include "games/blackjack/options.h"
 #include "tests/games/cardtable/table_fixture.h"
+#include "tests/support/options_in_tournament.h"
 #include "tests/support/picture.h"
 #include "tests/support/table_home.h"
 
@@ -146,6 +148,24 @@ TEST_F(Blackjack, OptionsChangeThePayoffTheShoeAndTheLimits) {
     EXPECT_EQ(gMaximumBet, 500);
 }
 
+// A tournament is played at the house's settings. The button shows throughout, but is only heard
+// once the bets are made, and then does nothing more.
+TEST_F(Blackjack, InATournamentOptionsShowsAndOnlyAnimatesAfterTheBets) {
+    Seat(1000, {}, Tournament::Grand);
+    StackShoe("T7 9A");
+    PickUp({kFive});
+    ClickOptionsInTournament(script, false, "betting, with a chip in hand");
+    script.RightClick(BettingRegion[0].area);
+    Press(kDoneButton);
+    ClickOptionsInTournament(script, true, "insurance");
+    Press(kNo);
+    ClickOptionsInTournament(script, true, "play");
+    Press(kStand);
+    ClickOptionsInTournament(script, true, "at Continue");
+    EXPECT_EQ(Play(), Ending::OutOfSteps);
+    EXPECT_EQ(Saved().bank, 1005);
+}
+
 TEST_F(Blackjack, InsuranceOnAHugeBetIsPaidInFull) {
     Seat(200000);
     script.Then([] { gMaximumBet = 100000; });
@@ -234,6 +254,44 @@ TEST_F(Blackjack, TheHouseTakesOnlyTheLosingStakeOfASplit) {
     EXPECT_TRUE(shows(kBetPile));
     EXPECT_TRUE(shows(kPayoffPile));
     EXPECT_FALSE(shows(kSidePile));
+}
+
+// Whether seat 0's hands look as if these cards had been drawn on the cleared cloth, in this
+// order: a slot, and how many of its cards. Each is drawn over those before it.
+bool HandsLookDrawn(const std::vector<std::pair<int, int>>& order) {
+    const RECT area = CardRegion[0];
+    const Picture shown = Crop(CurrentScreen(), area);
+    ClearRect(area);
+    for (const auto& [slot, cards] : order) {
+        for (int n = 0; n < cards; ++n) {
+            DisplayCard(player[slot].cards[n], CardLocation(slot, n), Face::Up);
+        }
+    }
+    return ChangedArea(shown, Crop(CurrentScreen(), area)) == RECT{};
+}
+
+TEST_F(Blackjack, ASplitDealsBothFirstCardsAndThenEachHandItsSecondInTurn) {
+    constexpr int kSplitHand = SplitSlotOf(0);
+    Seat(1000);
+    StackShoe("8T 87 3 2 5 4");
+    Bet({kFive}, BettingRegion[0].area);
+    Press(kDoneButton);
+    Press(kSplit);
+    const std::vector<std::pair<int, int>> firstHandsTurn{{kSplitHand, 1}, {0, 1}, {0, 2}};
+    script.Then([&] { EXPECT_TRUE(HandsLookDrawn(firstHandsTurn)); });
+    Press(kHit);
+    script.Then([&] {
+        EXPECT_TRUE(HandsLookDrawn({{kSplitHand, 1}, {0, 3}}));
+        EXPECT_EQ(player[kSplitHand].nrcards, 1) << "the second hand waits for its card";
+    });
+    Press(kStand);
+    script.Then([&] { EXPECT_TRUE(HandsLookDrawn({{0, 3}, {kSplitHand, 2}})); });
+    Press(kHit);
+    script.Then([&] { EXPECT_TRUE(HandsLookDrawn({{0, 3}, {kSplitHand, 3}})); });
+    Press(kStand);
+    Play();
+    EXPECT_EQ(Saved().bank, 1000 - 5);
+    EXPECT_EQ(TakeSpeech(), "betspls wish2do wish2do wish2do delerhas 17 pay 18 lose push");
 }
 
 TEST_F(Blackjack, NothingOfALongHandIsLeftForTheNext) {

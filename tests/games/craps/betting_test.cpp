@@ -2,8 +2,14 @@
 
 #include <span>
 
+#include "common/display/input_queue.h"
+#include "common/display/memory_picture.h"
+#include "common/display/mouse.h"
+#include "common/display/random.h"
+#include "common/display/table_sprites.h"
 #include "common/framework/chips.h"
 #include "common/framework/game_contract.h"
+#include "games/craps/hand.h"
 #include "games/craps/options.h"
 #include "games/craps/racks.h"
 #include "games/craps/turns.h"
@@ -169,6 +175,90 @@ TEST_F(CrapsBetting, TheRackPicturesTheBankSmallChipsFirst) {
         player[0].bank = bank;
         CRReStackChips(0);
         EXPECT_EQ(Rack(), counts) << bank;
+    }
+}
+
+TEST_F(CrapsBetting, AChipIsPickedUpFromTheLastStackPressedOn) {
+    constexpr Point kFelt{300, 200};
+    struct Case {
+        std::optional<Chip> secondPress;  // none: off every stack
+        std::vector<int> rack;
+    };
+    Open({Person("Ann", 100)});
+    for (const auto& [secondPress, rack] : std::vector<Case>{
+             {std::nullopt, {23, 13, 0, 0}},
+             {Five, {24, 13, 0, 0}},
+         }) {
+        script.Move(StackArea(0, One).Centre());
+        script.Send("press left");
+        script.Move(kFelt);
+        script.Send("release left");
+        script.Move(secondPress ? StackArea(0, *secondPress).Centre() : kFelt);
+        script.Send("press left");
+        script.Move(StackArea(0, One).Centre());
+        script.Send("release left");
+        script.Then([expected = rack] {
+            EXPECT_EQ(Rack(), expected);
+            CRReleaseChipsHeld(0);
+        });
+    }
+    Play();
+}
+
+TEST_F(CrapsBetting, AHandReleasedOverAnotherRegionMustBeAimedAfresh) {
+    // Straight into the queue, as when the pointer outruns the moves that the table hears. A key
+    // that means nothing here wakes the table up to them.
+    const auto rightButton = [](EventType act, int region) {
+        QueueEvent({.act = act, .position = PrintedBox(region).Centre()});
+    };
+    const auto wakeUp = [&] { script.Key("x"); };
+    Open({Person("Ann", 100)});
+    passPoint = kNoPoint;
+    PickUp(script, {One});
+    script.Then([&] {
+        rightButton(EventType::RightPress, kField);
+        rightButton(EventType::RightRelease, kPass);
+    });
+    wakeUp();
+    ExpectMoney(100, kPass, 0);
+    ExpectRefused(false);
+    script.Key("Space");
+    script.Then([&] { rightButton(EventType::RightRelease, kPass); });
+    wakeUp();
+    ExpectMoney(100, kPass, 0);
+    ExpectRefused(false);
+    Play();
+}
+
+TEST_F(CrapsBetting, RackChipsTakeTheirLooksSeatByPositionByStack) {
+    constexpr int kPositionsDealt = 50;
+    Open({Person("Ann", 5000), Person("Bob", 5000), Person("Cy", 5000), Person("Di", 5000)});
+    SeedRandom(4321);
+    std::vector<int> looks(kSeats * kPositionsDealt * kRackStacks);
+    for (int& look : looks) look = randomer(kChipLooks);
+    const int nextDraw = randomer(kRandomRange);
+    SeedRandom(4321);
+    CreateRandomStacks();
+    EXPECT_EQ(randomer(kRandomRange), nextDraw);
+
+    const HiddenCursor hidden;
+    for (int who = 0; who < kSeats; ++who) {
+        for (int stack = 0; stack < kRackStacks; ++stack) {
+            const RECT area = StackArea(who, stack);
+            ASSERT_EQ(player[who].chips[stack].chipAmount, kFullStack);
+            CRDrawStack(who, stack);
+            const test::Picture shown = test::Crop(test::CurrentScreen(), area);
+            // Each chip stands 2 pixels further from the end of the rack where the stack starts.
+            ClearRect(area);
+            for (int position = 0; position < kFullStack; ++position) {
+                const int offset = position * kChipThickness;
+                const int x = StacksLeftwards(who) ? area.right - kRackChipSize.width - offset
+                                                   : area.left + offset;
+                const int look = looks[(who * kPositionsDealt + position) * kRackStacks + stack];
+                DrawChip({x, area.top}, RackChipImage(StacksLeftwards(who), stack, look));
+            }
+            EXPECT_EQ(shown, test::Crop(test::CurrentScreen(), area)) << who << ", " << stack;
+        }
     }
 }
 

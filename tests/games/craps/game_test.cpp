@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <random>
 
 #include "common/display/data_file.h"
+#include "common/display/screen.h"
 #include "common/display/table_sprites.h"
 #include "tests/games/craps/house_card.h"
 #include "tests/games/craps/open_table.h"
+#include "tests/support/child_process.h"
 #include "tests/support/headless_program.h"
+#include "tests/support/options_in_tournament.h"
 
 namespace tarrowyn::craps {
 namespace {
@@ -17,6 +21,16 @@ using CrapsGame = OpenTableTest;
 
 Money Earnings(const PlayerStuff& record) {
     return record.gameEarnings[GameNumber(GameId::Craps)];
+}
+
+// What is shown where a seat's pile of so many chips stands.
+std::vector<Color> PixelsOfPile(int who, int region, int chips) {
+    std::vector<Color> pixels;
+    const RECT area = PileArea(who, region, chips);
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) pixels.push_back(getapixel({x, y}));
+    }
+    return pixels;
 }
 
 Money Wealth(int who) {
@@ -105,6 +119,13 @@ TEST_F(CrapsGame, ATournamentCountsDecisionsOfThePassLineAndOffersNoOptions) {
     EXPECT_THAT(script.Modes(), testing::Not(testing::Contains("320x200")));
 }
 
+TEST_F(CrapsGame, InATournamentTheOptionsButtonShowsButIsDeaf) {
+    Open({Person("Ann")}, Tournament::Grand);
+    test::ClickOptionsInTournament(script, false, "betting");
+    ClickButton(script, kDoneButton);
+    EXPECT_EQ(script.Run(PlayRound), test::Ending::Returned);
+}
+
 TEST_F(CrapsGame, APersonPlaysOnWhileABetStandsAndTheGameEndsWhenNobodyCan) {
     Open({Person("Ann", 1), Computer(0)});
     const int placeFour = NumberRegion(4, NumberBet::Place);
@@ -123,6 +144,35 @@ TEST_F(CrapsGame, APersonPlaysOnWhileABetStandsAndTheGameEndsWhenNobodyCan) {
     EXPECT_EQ(Earnings(test::SavedPlayer(home, "Ann.DAT")), -1);
 }
 
+TEST_F(CrapsGame, APersonDroppedWhileAPointIsOnIsNotCountedForTheTournament) {
+    Open({Person("Ann", 0)}, Tournament::Grand);
+    passPoint = 6;
+    EXPECT_EQ(script.Run(PlayRound), test::Ending::Exited);
+    EXPECT_EQ(script.ExitStatus(), 0);
+    EXPECT_EQ(test::SavedPlayer(home, "Ann.WYR").tourGames[5], 0);
+}
+
+TEST_F(CrapsGame, TheBetsOfASeatThatHasLeftStayOnTheFeltUnsettled) {
+    Open({Person("Ann"), Person("Bob")});
+    const std::array regions{kField, kAnySeven, kHornBets, NumberRegion(8, NumberBet::Place)};
+    std::vector<std::vector<Color>> piles;
+    for (const int region : regions) {
+        SetPile(1, region, {.wager = 5, .chipAmount = 1, .denom = {Five}});
+        piles.push_back(PixelsOfPile(1, region, 1));
+    }
+    const Bets bets = BetsOf(1);
+    player[1].ok = false;
+    for (int roll = 0; roll < 3; ++roll) {
+        ClickButton(script, kDoneButton);
+        ASSERT_EQ(script.Run(PlayRound), test::Ending::Returned);
+    }
+    EXPECT_EQ(BetsOf(1), bets);
+    EXPECT_EQ(player[1].bank, 1000);
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        EXPECT_EQ(PixelsOfPile(1, regions[i], 1), piles[i]) << kCrapsLocs[regions[i]].name;
+    }
+}
+
 TEST(CrapsProgram, StakesLeftOnTheFeltCountAsLost) {
     const test::TemporaryHome home;
     test::SeatPlayers(home, {Person("Ann", 500)});
@@ -135,6 +185,54 @@ TEST(CrapsProgram, StakesLeftOnTheFeltCountAsLost) {
     const PlayerStuff saved = test::SavedPlayer(home, "Ann.DAT");
     EXPECT_EQ(saved.bank, 470);
     EXPECT_EQ(Earnings(saved), -30);
+}
+
+// The program as installed, but with one data file missing.
+class InstallWithout {
+public:
+    InstallWithout(const std::string& program, const std::string& folder, const std::string& file)
+        : program_(std::filesystem::path(root_.Path()) / "headless" / program) {
+        namespace fs = std::filesystem;
+        const fs::path data = test::BuildPath("share/tarrowyn");
+        const fs::path copy = fs::path(root_.Path()) / "share/tarrowyn";
+        fs::create_directories(copy / folder);
+        for (const auto& entry : fs::directory_iterator(data)) {
+            if (entry.path().filename() != folder) {
+                fs::create_directory_symlink(entry.path(), copy / entry.path().filename());
+            }
+        }
+        for (const auto& entry : fs::directory_iterator(data / folder)) {
+            if (entry.path().filename() != file) {
+                fs::create_symlink(entry.path(), copy / folder / entry.path().filename());
+            }
+        }
+        fs::create_directories(program_.parent_path());
+        fs::copy_file(test::BuildPath("headless/" + program), program_);
+    }
+
+    const std::filesystem::path& Program() const { return program_; }
+
+private:
+    test::TemporaryFolder root_;
+    std::filesystem::path program_;
+};
+
+TEST(CrapsProgram, WithoutItsSheetTheOptionsScreenEndsTheProgramOnceItIsShown) {
+    const test::TemporaryHome home;
+    test::SeatPlayers(home, {Person("Ann")});
+    const InstallWithout install("craps", "spr", "options.img");
+    test::ChildProcess craps({install.Program()},
+                             {{"TARROWYN_HOME", home.Path()}, {"TARROWYN_TICKS", "7"}});
+    const Point options = crButtons[kOptionsButton - 1].area.Centre();
+    craps.Write("move " + std::to_string(options.x) + ' ' + std::to_string(options.y) +
+                "\npress left\nrelease left\n");
+    craps.CloseInput();
+    const std::string output = craps.ReadAll();
+    EXPECT_EQ(craps.Wait(), 255);
+    const std::size_t dialog = output.find("mode 320x200");
+    const std::size_t error = output.find("File <spr\\options.img>Not Found Error!");
+    ASSERT_NE(error, std::string::npos) << output;
+    EXPECT_LT(dialog, error) << output;
 }
 
 }  // namespace

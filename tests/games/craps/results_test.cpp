@@ -24,12 +24,14 @@ Pile Chips(Money wager) {
     return {.wager = wager, .chipAmount = 2, .denom = {Five, One}};
 }
 
-std::vector<Color> PixelsOfPile(int who, int region) {
-    std::vector<Color> column;
-    for (int y = -kPileChipSize.height; y < kPileChipSize.height; ++y) {
-        column.push_back(getapixel(PileSpot(who, region) + Point{kPileChipSize.width / 2, y}));
+// What is shown where a seat's pile of so many chips stands.
+std::vector<Color> PixelsOfPile(int who, int region, int chips) {
+    std::vector<Color> pixels;
+    const RECT area = PileArea(who, region, chips);
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) pixels.push_back(getapixel({x, y}));
     }
-    return column;
+    return pixels;
 }
 
 // Every bet that can stand on the felt, by two seats at once, against each of the 36 rolls on the
@@ -171,9 +173,9 @@ TEST_F(CrapsResults, ACrowdedTableIsLeftWithoutAStrayPixel) {
     for (int who = 0; who < kSeats; ++who) {
         for (int region = 0; region < kRegions; ++region) {
             if (region == kDontComeOddsSign || region == kComeOddsSign) continue;
-            const auto before = PixelsOfPile(who, region);
+            const auto before = PixelsOfPile(who, region, kMaxPileImages);
             SetPile(who, region, {.wager = 5, .chipAmount = kMaxPileImages, .denom = {who}});
-            ASSERT_NE(PixelsOfPile(who, region), before) << "hidden: " << region;
+            ASSERT_NE(PixelsOfPile(who, region, kMaxPileImages), before) << "hidden: " << region;
         }
     }
     const test::Picture crowded = felt();

@@ -80,11 +80,57 @@ TEST(CrapsRegions, EveryPrintedBoxAndPileAnswersToItsOwnRegion) {
         std::set<std::pair<int, int>> piles;
         std::vector<Point> probes{box.TopLeft(), {box.right - 1, box.bottom - 1}};
         for (int who = 0; who < kSeats; ++who) {
-            probes.push_back(RectAt(PileSpot(who, region), kPileChipSize).Centre());
+            probes.push_back(RectAt(ChipSpot(who, region, 0, 1), kPileChipSize).Centre());
             piles.emplace(probes.back().x, probes.back().y);
         }
         EXPECT_EQ(piles.size(), 4U) << kCrapsLocs[region].name;
         for (const Point probe : probes) EXPECT_EQ(RegionAt(probe, false, kNoPoint), region);
+    }
+}
+
+TEST(CrapsRegions, EveryPileStandsWhollyInsideItsBox) {
+    for (int region = 0; region < kRegions; ++region) {
+        if (region == kDontComeOddsSign || region == kComeOddsSign) continue;
+        const RECT box = PrintedBox(region);
+        for (int who = 0; who < kSeats; ++who) {
+            for (int chips = 1; chips <= kMaxPileImages; ++chips) {
+                const RECT pile = PileArea(who, region, chips);
+                EXPECT_TRUE(pile.left >= box.left && pile.top >= box.top &&
+                            pile.right <= box.right && pile.bottom <= box.bottom)
+                    << kCrapsLocs[region].name << ", seat " << who << ", " << chips << " chips";
+            }
+        }
+    }
+}
+
+// Where a box is long enough for every seat to have a lane of its own, no chip of one pile covers
+// the value of another but the chip stacked right on top of it. On the lines and the Field the
+// chips lie side by side, every value in sight. Any Seven is too shallow and short for that: its
+// piles fan out, and show the value of their top chip.
+TEST(CrapsRegions, InALongBoxThePilesCanBeRead) {
+    for (const int region :
+         {kPass, kPassOdds, kDontPass, kDontPassOdds, kField, kCome, kHornHigh, kAnyCraps}) {
+        const bool sideBySide = region != kCome && region != kHornHigh && region != kAnyCraps;
+        // In the order in which they are drawn.
+        std::vector<RECT> chips;
+        for (int who = kSeats - 1; who >= 0; --who) {
+            for (int chip = 0; chip < kMaxPileImages; ++chip) {
+                chips.push_back(RectAt(ChipSpot(who, region, chip, kMaxPileImages), kPileChipSize));
+            }
+        }
+        for (std::size_t chip = 0; chip < chips.size(); ++chip) {
+            const RECT value = chips[chip].Inset(2);
+            for (std::size_t later = chip + 1; later < chips.size(); ++later) {
+                const RECT& over = chips[later];
+                if (over.left >= value.right || value.left >= over.right ||
+                    over.top >= value.bottom || value.top >= over.bottom) {
+                    continue;
+                }
+                EXPECT_FALSE(sideBySide) << kCrapsLocs[region].name << ": chip " << chip;
+                EXPECT_EQ(over.left, chips[chip].left)
+                    << kCrapsLocs[region].name << ": chip " << chip;
+            }
+        }
     }
 }
 

@@ -1,5 +1,9 @@
 #include "tests/games/poker/poker_table.h"
 
+#include <algorithm>
+
+#include "common/display/screen.h"
+#include "common/framework/messages.h"
 #include "common/framework/program.h"
 #include "common/framework/table_buttons.h"
 
@@ -12,6 +16,39 @@ namespace poker {
 
 bool IsOffered(PokerButton button) {
     return gameButtons[static_cast<int>(button)].active;
+}
+
+std::vector<Color> PixelsOf(RECT area) {
+    std::vector<Color> pixels;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) pixels.push_back(getapixel({x, y}));
+    }
+    return pixels;
+}
+
+std::string FacesOf(int who) {
+    std::string faces;
+    for (int slot = 0; slot < player[who].nrcards; ++slot) {
+        const auto strip =
+            PixelsOf(RectAt(CardLocation(who, slot), {kCardSpacing, kCardSize.height}));
+        const auto mostly = [&](Color color) {
+            return std::ranges::count(strip, color) > std::ssize(strip) * 3 / 5;
+        };
+        faces += mostly(kMarkedCard) ? 'M' : mostly(kWhite) ? 'U' : 'D';
+    }
+    return faces;
+}
+
+// The prompt is drawn to be compared, and what was there is put back.
+bool IsPromptShown(std::string_view prompt) {
+    const std::vector<Color> shown = PixelsOf(msgTextArea);
+    DisplayPrompt(prompt);
+    const bool same = PixelsOf(msgTextArea) == shown;
+    auto pixel = shown.begin();
+    for (int y = msgTextArea.top; y < msgTextArea.bottom; ++y) {
+        for (int x = msgTextArea.left; x < msgTextArea.right; ++x) putapixel({x, y}, *pixel++);
+    }
+    return same;
 }
 
 void PokerTable::Play(const std::vector<test::Guest>& guests, const test::Script::Action& game,

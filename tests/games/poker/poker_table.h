@@ -17,6 +17,12 @@ constexpr RECT AreaOf(PokerButton button) {
 
 bool IsOffered(PokerButton button);
 
+std::vector<Color> PixelsOf(RECT area);
+// The seat's cards from the left: U for a face, D for a back and M for a marked face.
+std::string FacesOf(int who);
+// Whether the message panel's prompt reads so.
+bool IsPromptShown(std::string_view prompt);
+
 class PokerTable : public testing::Test {
 protected:
     // Seats the guests and runs `game` at the open table, with the steps queued so far.

@@ -14,6 +14,7 @@
 #include "games/poker/showdown.h"
 #include "tests/games/poker/cards.h"
 #include "tests/games/poker/poker_table.h"
+#include "tests/support/options_in_tournament.h"
 
 namespace tarrowyn::poker {
 namespace {
@@ -27,28 +28,6 @@ using testing::IsEmpty;
 constexpr int kOne = 0;
 constexpr int kFive = 1;
 constexpr int kTwentyFive = 2;
-
-std::vector<Color> PixelsOf(RECT area) {
-    std::vector<Color> pixels;
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) pixels.push_back(getapixel({x, y}));
-    }
-    return pixels;
-}
-
-// The seat's cards from the left: U for a face, D for a back and M for a marked face.
-std::string FacesOf(int who) {
-    std::string faces;
-    for (int slot = 0; slot < player[who].nrcards; ++slot) {
-        const auto strip =
-            PixelsOf(RectAt(CardLocation(who, slot), {kCardSpacing, kCardSize.height}));
-        const auto mostly = [&](Color color) {
-            return std::ranges::count(strip, color) > std::ssize(strip) * 3 / 5;
-        };
-        faces += mostly(kMarkedCard) ? 'M' : mostly(kWhite) ? 'U' : 'D';
-    }
-    return faces;
-}
 
 class PokerHand : public PokerTable {
 protected:
@@ -86,11 +65,7 @@ protected:
     }
 
     void ExpectPrompt(std::string_view prompt) {
-        script.Then([prompt] {
-            const std::vector<Color> shown = PixelsOf(msgTextArea);
-            DisplayPrompt(prompt);
-            EXPECT_TRUE(PixelsOf(msgTextArea) == shown) << prompt;
-        });
+        script.Then([prompt] { EXPECT_TRUE(IsPromptShown(prompt)) << prompt; });
     }
 
     void ExpectFaces(int who, std::string_view faces) {
@@ -117,16 +92,78 @@ protected:
     const std::vector<test::Guest> annAndBob{Person("Ann", 1000), Person("Bob", 1000)};
 };
 
-TEST_F(PokerTable, AClickMadeDuringTheDealDoesNotAnswerForThePerson) {
-    Press(Check);
-    Play({Person("Ann")}, [] {
-        SetupAnteButtons();
-        for (const EventType act : {EventType::LeftPress, EventType::LeftRelease}) {
-            QueueEvent({.act = act, .position = AreaOf(Fold).Centre()});
+// Clicks made before the buttons come up, as when the player clicks ahead while others play, are
+// kept for the buttons. Only the ante, the chips of a bet and the choice of discards start afresh.
+TEST_F(PokerHand, ClicksMadeAheadCountUnlessAnAnteChipsOrDiscardsAreWanted) {
+    const auto clickAhead = [this](const std::vector<Point>& places, bool right = false) {
+        script.Then([=] {
+            const EventType press = right ? EventType::RightPress : EventType::LeftPress;
+            const EventType release = right ? EventType::RightRelease : EventType::LeftRelease;
+            for (const Point place : places) {
+                for (const EventType act : {press, release}) {
+                    QueueEvent({.act = act, .position = place});
+                }
+            }
+        });
+        // Input from the host wakes the game, which then takes the clicks before the move.
+        script.Move({600, 100});
+    };
+    const auto centre = [](PokerButton button) { return AreaOf(button).Centre(); };
+    StackDeck({"9d 4c Ah 7s 2d", "Kd Kc 5h 5s 3d"});
+
+    // Bob's ante wants a click of his own.
+    clickAhead({centre(Ante), centre(Ante)});
+    ExpectMoney(0, 9, 1);
+    Press(Ante);
+    // Ann checks, and Bob's Bet is taken; not so the chips and the Done clicked after it.
+    clickAhead({centre(Check), centre(Bet), kStackPlaces[1][kOne].chipLoc.Centre()});
+    clickAhead({kPotArea.Centre()}, true);
+    clickAhead({centre(Done)});
+    ExpectMoney(1, 9, 2);
+    script.Then([] { EXPECT_TRUE(IsOffered(Done)); });
+    DropChips(1, {kOne});
+    Press(Done);
+    // Ann's call is taken; not so the card and the Done clicked after it.
+    const Point firstCard = CardLocation(0, 0) + Point{kCardSpacing / 2, kCardSize.height / 2};
+    clickAhead({centre(Call), firstCard, centre(Done)});
+    script.Then([] { EXPECT_TRUE(IsOffered(Clear)); });
+    ExpectFaces(0, "UUUUU");
+    PressTimes(Done, 2);
+    // The fold ends the hand, and the Continue clicked after it closes it.
+    clickAhead({centre(Fold), centre(Continue)});
+    PlayOne(kDraw5, {Person("Ann", 10), Person("Bob", 10)});
+
+    EXPECT_THAT(Speech(), ElementsAre("fold", "play2win"));
+    EXPECT_EQ(player[1].bank, 12);
+}
+
+TEST_F(PokerHand, EveryWinnerOfATieAfterTheFirstIsCalledWithAnd) {
+    const std::vector<std::string_view> equals{"Ad Kc 9h 7s 2s", "Ac Kd 9s 7h 2h", "Ah Ks 9d 7c 2c",
+                                               "As Kh 9c 7d 2d"};
+    std::vector<std::vector<std::string>> heard;
+    for (const std::size_t winners : {3, 4}) {
+        std::vector<std::string_view> hands(equals.begin(), equals.begin() + winners);
+        if (winners < equals.size()) hands.push_back("3c 4d 5s 6h 8h");
+        AnteFor(hands);
+        for (const PokerButton button : {Check, Done, Check}) PressTimes(button, kSeats);
+        Press(Continue);
+    }
+    const std::vector<test::Guest> four{Person("Ann", 10), Person("Bob", 10), Person("Cy", 10),
+                                        Person("Di", 10)};
+    Play(four, [&] {
+        for (int hand = 0; hand < 2; ++hand) {
+            PlayHand(kDraw5);
+            heard.push_back(Speech());
         }
-        OfferButtons({Check, Fold});
-        EXPECT_EQ(AwaitChoice(0), Check);
     });
+
+    EXPECT_THAT(std::span(heard[0]).last(6),
+                ElementsAre("tie", "plyr1", "and", "plyr2", "and", "plyr3"));
+    EXPECT_THAT(std::span(heard[1]).last(8),
+                ElementsAre("tie", "plyr1", "and", "plyr2", "and", "plyr3", "and", "plyr4"));
+    // A pot of four pays one to each of three winners, and to each of four.
+    EXPECT_THAT((std::array{player[0].bank, player[1].bank, player[2].bank, player[3].bank}),
+                ElementsAre(10, 10, 10, 9));
 }
 
 TEST_F(PokerHand, TheBestOpenCardsStartEachStudRoundAndTheBestHandWins) {
@@ -242,6 +279,72 @@ TEST_F(PokerHand, RefusedBetsAndRaisesAreTakenBackWhole) {
     EXPECT_EQ(player[1].bank, 1051);
 }
 
+// A raise is placed as a bet first, which ends the wait for the first bet of a person. So a raise
+// that was refused for its size wants chips when it is placed again.
+TEST_F(PokerHand, ARefusedRaiseIsPlacedAgainAsABetThatWantsChips) {
+    StackDeck({"9d 4c Ah 7s 2d", "Kd Kc 5h 5s 3d"});
+    script.Then([] {
+        // The computer opens for $1, and then only calls and checks.
+        NPC[0].fill(-128);
+        std::fill(&NPC[0][kStayChances], &NPC[0][kFirstRaiseChances], 127);
+        NPC[0][kBetRungChances] = 127;
+        option = {.maximumRaiseAmount = 20, .maxnrRaises = 3};
+    });
+    Press(Ante);
+    Press(Raise);
+    ExpectMoney(1, 998, 4);
+    // The call is paid, and the panel goes on showing the bank that Ann had at her turn.
+    script.Then([] {
+        const std::vector<Color> shown = PixelsOf(bankTextArea);
+        player[1].bank = 999;
+        DisplayBank(1);
+        player[1].bank = 998;
+        EXPECT_TRUE(PixelsOf(bankTextArea) == shown);
+    });
+    DropChips(1, {kTwentyFive});
+    Press(Done);
+    ExpectPrompt("What do you wish to do?");
+    ExpectMoney(1, 998, 4);
+    Press(Done);
+    ExpectPrompt("Minimum bet not yet reached!");
+    DropChips(1, {kFive});
+    Press(Done);
+    ExpectMoney(1, 993, 14);
+    Press(Done);
+    Press(Check);
+    Press(Continue);
+    PlayOne(kDraw5, {test::Computer(0, 1000), Person("Ann", 1000)});
+
+    const std::vector<std::string> speech = Speech();
+    EXPECT_THAT(std::vector(speech.begin(), speech.begin() + 5),
+                ElementsAre("play1bet", "betexced", "betminim", "play1cll", "play1tak"));
+}
+
+TEST_F(PokerHand, TheMarkOfTheTopCardReachesToTheEndOfTheHandsStrip) {
+    const RECT strip = CardRegion[0];
+    Play({Person("Ann")}, [&] {
+        for (const int nrcards : {5, 7}) {
+            SCOPED_TRACE(nrcards);
+            std::ranges::copy(Cards("Ad Kc 9h 7s 2s 3d 4c"), player[0].cards.begin());
+            player[0].nrcards = nrcards;
+            ShowTheCards(0);
+            const Point topCard = CardLocation(0, nrcards - 1);
+            // White on the felt beside the top card, and just outside the strip.
+            const Point beside{strip.right - 1, topCard.y + 40};
+            const Point outside{strip.right, topCard.y + 40};
+            putapixel(beside, kWhite);
+            putapixel(outside, kWhite);
+            HighlightCardSelected(nrcards - 1, 0);
+            EXPECT_EQ(FacesOf(0).back(), 'M');
+            EXPECT_EQ(getapixel(beside), kMarkedCard);
+            EXPECT_EQ(getapixel(outside), kWhite);
+            HighlightCardSelected(nrcards - 1, 0);
+            EXPECT_EQ(getapixel(beside), kWhite);
+            EXPECT_EQ(FacesOf(0), std::string(nrcards, 'U'));
+        }
+    });
+}
+
 TEST_F(PokerHand, ABankOfExactlyTheBetMayCallButNotRaise) {
     AnteFor({"2d 3c 5h 7s 9d", "Ad Ac Ah As Kd"});
     Place(Bet, 0, {kFive});
@@ -346,6 +449,28 @@ TEST_F(PokerHand, AComputerPlaysTheBoardWithItsOwnCards) {
         HandlePKResults(kCommunity);
     });
     EXPECT_THAT(Speech(), ElementsAre("play2has", "flush", "kinghi"));
+}
+
+// A tournament is played at the house's settings: each set of buttons leaves Options showing but
+// deaf, up to and with Continue.
+TEST_F(PokerHand, InATournamentOptionsShowsButIsDeafInEverySet) {
+    StackDeck({"2d 3c 5h 7s 9d", "Ad Ac Ah As Kd"});
+    test::ClickOptionsInTournament(script, false, "ante");
+    PressTimes(Ante, 2);
+    test::ClickOptionsInTournament(script, false, "bet or check");
+    Press(Bet);
+    test::ClickOptionsInTournament(script, false, "placing a bet");
+    DropChips(0, {kFive});
+    Press(Done);
+    test::ClickOptionsInTournament(script, false, "call or raise");
+    Press(Call);
+    test::ClickOptionsInTournament(script, false, "discard");
+    PressTimes(Done, 2);
+    PressTimes(Check, 2);
+    test::ClickOptionsInTournament(script, false, "at Continue");
+    Press(Continue);
+    PlayOne(kDraw5, annAndBob, Tournament::Grand);
+    EXPECT_EQ(player[1].bank, 1006);
 }
 
 TEST_F(PokerHand, ABetOfHundredsOfChipsIsPaidInFull) {

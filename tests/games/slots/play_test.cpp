@@ -1,13 +1,13 @@
 // Bets, wins and cash-outs: where the money goes.
-#include "common/display/sprites.h"
-#include "common/display/table_sprites.h"
 #include "common/framework/seats.h"
 #include "common/framework/table_layout.h"
+#include "games/slots/cabinet.h"
 #include "games/slots/coins.h"
 #include "games/slots/credits.h"
 #include "games/slots/reels.h"
 #include "platform/clock.h"
 #include "tests/games/slots/machine_fixture.h"
+#include "tests/support/options_in_tournament.h"
 
 namespace tarrowyn::slots {
 namespace {
@@ -132,6 +132,31 @@ TEST_F(MachineTest, ShowerTakesOneToThreeSecondsAndThenItsRattle) {
     EXPECT_LT(lengths[2], 3s + 700ms);
 }
 
+// The cash-out button is part of the cabinet: the tray view shows it at the top, and the top view
+// not at all, so a click where it sat in the play view has to bring that view back first.
+TEST_P(EveryMachineTest, OneClickOfCashOutPaysInEveryView) {
+    const RECT inPlay = ButtonArea(kCashOutButton);
+    const RECT inTray = inPlay.MovedBy({0, FirstRow(View::Play) - FirstRow(View::Tray)});
+    const std::vector<std::tuple<std::string, RECT, std::string>> cases{
+        {"", inPlay, "play"}, {"Up", inPlay, "top"}, {"Down", inTray, "tray"}};
+    gDenom = 1;
+    Money bank = kBank;
+    for (const auto& [key, button, view] : cases) {
+        script_.Then([] { gCredits = 21; });
+        BetAndStopAt(3, StopThatWins(machine_, 0));
+        if (!key.empty()) script_.Key(key);
+        script_.Click(button);
+        script_.Then([&, name = view] {
+            EXPECT_EQ(gCredits, 0) << name;
+            EXPECT_EQ(player[0].bank, bank + 18) << name;
+            EXPECT_EQ(CurrentView(), View::Play) << name;
+            bank = player[0].bank;
+        });
+    }
+    Run(machine_);
+    EXPECT_EQ(player[0].bank, kBank + 3 * 18);
+}
+
 TEST_F(MachineTest, HugeCashOutSaturates) {
     gCredits = 30'000'000;
     gDenom = 100;
@@ -184,16 +209,27 @@ TEST_F(MachineTest, LastTournamentPlayCashesOutAndRenewsAWonPot) {
     EXPECT_GE(StoredPot(), 4000);
 }
 
-TEST_F(MachineTest, InATournamentTheOptionsButtonLooksOff) {
+TEST_F(MachineTest, InATournamentTheOptionsButtonShowsButIsDeaf) {
     test::SeatPlayers(home_, {test::Person("Ann", kBank)}, Tournament::Slots);
-    const RECT options = ButtonArea(kOptionsButton);
-    script_.Then([&] {
-        const Bytes shown = PixelsOf(options);
-        DrawObject(options.TopLeft(), kMachineButtons[kOptionsButton - 1].picture, buttonbuf);
-        EXPECT_NE(shown, PixelsOf(options));
-    });
+    test::ClickOptionsInTournament(script_, false, "at the machine");
     script_.Key("Alt-Q");
     Run(kWyrnsHoard);
+}
+
+// The button is seen to come up before it is heard to.
+TEST_F(MachineTest, AReleasedButtonIsUpWhenItsSoundStarts) {
+    const RECT help = ButtonArea(kHelpButton);
+    Bytes up;
+    Bytes whenHeard;
+    script_.WhenHeard([&](const std::string& sound) {
+        if (sound == "buttnup") whenHeard = PixelsOf(help);
+    });
+    script_.Then([&] { up = PixelsOf(help); });
+    script_.Click(help);
+    script_.Key("Alt-Q");
+    Run(kWyrnsHoard);
+    ASSERT_FALSE(whenHeard.empty());
+    EXPECT_EQ(whenHeard, up);
 }
 
 TEST_F(MachineTest, TournamentQuotaEmptiesTheMeter) {

@@ -1,0 +1,162 @@
+// A poker table that leads a network of two, with the test at the other station.
+#include <gmock/gmock.h>
+
+#include "common/display/clocks.h"
+#include "common/display/input_queue.h"
+#include "common/framework/seats.h"
+#include "common/link/link.h"
+#include "common/link/network/token.h"
+#include "common/link/setup_files.h"
+#include "games/poker/hands.h"
+#include "games/poker/linked_seats.h"
+#include "games/poker/options.h"
+#include "games/poker/pot.h"
+#include "platform/comms/shared_file.h"
+#include "tests/common/link/station_fixture.h"
+#include "tests/games/poker/cards.h"
+#include "tests/games/poker/poker_table.h"
+
+namespace tarrowyn::poker {
+namespace {
+
+using namespace link;
+using platform::SharedFile;
+using test::Person;
+
+constexpr int kBo = 1;
+
+Token Short(int value) {
+    return {kLeader, MessageType::Short, value};
+}
+
+Token Record(const PlayerStuff& record) {
+    return {kLeader, MessageType::Record, 0, EncodePlayer(record)};
+}
+
+class LinkedPokerTest : public test::StationTest {
+protected:
+    LinkedPokerTest() {
+        shared.Write("pdata", FreeTokenFile());
+        home.Write("NETWORK.DTA", EncodeSetup(NetworkSetup{kLeader, 2, shared.Path() + '/'}));
+        // The handshake: Bo's record comes, and all the records go back to him.
+        QueueTake();
+        QueuePut(Record(Remote("Bo")));
+        QueueTake();
+        QueueTake();
+    }
+
+    Token TokenNow() const { return *DecodeToken(*shared.Read("pdata")); }
+
+    // Bo's next message, once this station has handed him the token.
+    void QueuePut(const Token& message) {
+        Queue([=, this] {
+            const Token token = TokenNow();
+            return token.id == kBo && token.type == MessageType::None &&
+                   SharedFile::Open(shared.PathOf("pdata"), SharedFile::IfMissing::Fail)
+                       ->Write(EncodeToken(message));
+        });
+    }
+
+    // Bo reads what this station has sent him.
+    void QueueTake() {
+        Queue([this] {
+            const Token token = TokenNow();
+            if (token.id != kBo || token.type == MessageType::None) return false;
+            return SharedFile::Open(shared.PathOf("pdata"), SharedFile::IfMissing::Fail)
+                ->Write(EncodeToken({}));
+        });
+    }
+
+    // Bo's turn: his record, who bet last, and the raises.
+    void QueueTurn(const PlayerStuff& bo, int bettingptr = 0) {
+        QueuePut(Record(bo));
+        QueuePut(Short(bettingptr));
+        QueuePut(Short(0));
+    }
+
+    void Press(PokerButton button) { script.Click(AreaOf(button)); }
+
+    test::TemporaryFolder shared;
+};
+
+TEST_F(LinkedPokerTest, AnotherStationsTurnIsToldInItsOwnWords) {
+    PlayerStuff folded = Remote("Bo");
+    folded.ok = false;
+    const std::vector<std::pair<PlayerStuff, std::string_view>> turns{
+        {Remote("Bo"), "Bo will check."}, {folded, "Bo will fold"}};
+    for (const auto& [bo, told] : turns) QueueTurn(bo);
+    Play({Person("Ann")}, [&] {
+        for (const auto& [bo, told] : turns) {
+            EXPECT_TRUE(AwaitTurn(kBo));
+            EXPECT_TRUE(IsPromptShown(told)) << told;
+        }
+    });
+    EXPECT_FALSE(StepsLeft());
+}
+
+TEST_F(LinkedPokerTest, ClicksMadeWhileAnotherStationPlaysStayQueued) {
+    Queue([] {
+        QueueEvent({.act = EventType::LeftPress, .position = {300, 430}});
+        return true;
+    });
+    QueueTurn(Remote("Bo"));
+    Play({Person("Ann")}, [] {
+        EXPECT_TRUE(AwaitTurn(kBo));
+        EXPECT_EQ(GetMouseEvent(), EventType::LeftPress);
+    });
+    EXPECT_FALSE(StepsLeft());
+}
+
+TEST_F(LinkedPokerTest, AnotherStationsHandIsShownWithItsHoleCardsDownAfterItsDiscards) {
+    PlayerStuff bo = Remote("Bo");
+    std::ranges::copy(Cards("Ad Kc 9h 7s 2s"), bo.cards.begin());
+    std::fill(bo.cards.begin() + kHandCards, bo.cards.end(), 0);
+    bo.nrcards = kHandCards;
+    const std::vector<std::pair<const Variant*, std::string_view>> games{{&kDraw5, "DDDDD"},
+                                                                         {&kStud7, "DDUUU"}};
+    for (std::size_t game = 0; game < games.size(); ++game) QueuePut(Record(bo));
+    Play({Person("Ann")}, [&] {
+        for (const auto& [variant, faces] : games) {
+            // As this station dealt them: Bo stands pat at the draw, and drops two of seven.
+            std::ranges::copy(Cards("Ad Kc 9h 7s 2s 3d 4d"), player[kBo].cards.begin());
+            player[kBo].nrcards = variant->dropsTwo ? kCardSlots : kHandCards;
+            ShowTheCards(kBo);
+            EXPECT_TRUE(AwaitHand(*variant, kBo));
+            EXPECT_EQ(FacesOf(kBo), faces);
+        }
+    });
+    EXPECT_FALSE(StepsLeft());
+}
+
+// The first hand loses Bo's station over a message that makes no sense, and the second is played
+// against the computer in his seat.
+TEST_F(LinkedPokerTest, ALostStationsSeatIsPlayedByTheComputerFromTheNextHandOn) {
+    QueueTake();
+    QueuePut(Short(5));
+    // From here on the table needs all its clocks, and the test has no more to say as Bo.
+    Queue([] {
+        SetInterrupts();
+        return true;
+    });
+    Press(PokerButton::Ante);
+    Press(PokerButton::Continue);
+    Press(PokerButton::Ante);
+    Press(PokerButton::Fold);
+    Press(PokerButton::Continue);
+    std::vector<int> cardsDealt;
+    Play({Person("Ann", 100)}, [&] {
+        InitializePokerOptions();
+        PInitChipLocations();
+        for (int hand = 0; hand < 2; ++hand) {
+            PlayHand(kDraw5);
+            cardsDealt.push_back(player[kBo].nrcards);
+        }
+    });
+    EXPECT_FALSE(IsLinked());
+    EXPECT_THAT(cardsDealt, testing::ElementsAre(0, kHandCards));
+    EXPECT_EQ(player[kBo].bank, 701);
+    EXPECT_FALSE(StepsLeft() || script.StepsLeft());
+}
+
+}  // namespace
+}  // namespace tarrowyn::poker
