@@ -59,10 +59,10 @@ void ShareRecord(int slot) {
     PassOnRecord(me, slot);
 }
 
-bool AwaitRecord(int who, int slot, std::optional<int> nrcards) {
+bool AwaitRecord(int who, int slot, const Belief& believable) {
     if (!IsRemoteSeat(who)) return false;
     const std::optional<PlayerStuff> record = ReceiveRecord(SourceOf(who), who, slot);
-    if (record && nrcards && record->nrcards != nrcards) DropLink(SourceOf(who));
+    if (record && believable && !believable(*record)) DropLink(SourceOf(who));
     if (!record || !IsLinked()) return false;
     player[slot] = *record;
     PassOnRecord(who, slot);

@@ -6,7 +6,10 @@
 // program, because of Esc or because another station has left; then the round is called off.
 #pragma once
 
+#include <functional>
 #include <optional>
+
+#include "common/framework/player_record.h"
 
 namespace tarrowyn::link {
 
@@ -18,9 +21,13 @@ bool IsRemoteSeat(int who);
 
 // Sends `player[slot]`, which is this station's seat or a hand of that seat's, to all the others.
 void ShareRecord(int slot);
+// Whether a record that another station has sent can be what that station did, as far as this
+// station knows the seat.
+using Belief = std::function<bool(const PlayerStuff&)>;
+
 // Receives `player[slot]` from the station of seat `who`; false, with nothing changed, on failure.
-// A record that does not hold the number of cards asked for breaks the link.
-bool AwaitRecord(int who, int slot, std::optional<int> nrcards = std::nullopt);
+// A record that `believable` refuses breaks the link before anyone else hears of it.
+bool AwaitRecord(int who, int slot, const Belief& believable = {});
 
 // The same for a 16-bit number. One outside `lowest` to `highest` breaks the link.
 void ShareNumber(int number);

@@ -82,4 +82,8 @@ void NoteCardsDealt(int who) {
     for (const int card : CardsOf(who)) NoteCard(card);
 }
 
+bool WasDealt(int card) {
+    return IsPlayingCard(card) && dealtThisHand[card];
+}
+
 }  // namespace tarrowyn::poker

@@ -16,5 +16,7 @@ void DealNextCards(const Variant& variant);
 void DealReplacements(int who, Face face);
 // Keeps the cards that another station dealt this seat out of this station's deal.
 void NoteCardsDealt(int who);
+// The card is somewhere in this hand already, or was thrown away in it.
+bool WasDealt(int card);
 
 }  // namespace tarrowyn::poker

@@ -12,7 +12,9 @@
 #include "games/poker/console.h"
 #include "games/poker/deal.h"
 #include "games/poker/discards.h"
+#include "games/poker/pot.h"
 #include "games/poker/showdown.h"
+#include "platform/run_state.h"
 
 namespace tarrowyn::poker {
 namespace {
@@ -20,6 +22,7 @@ namespace {
 // The seats that were played at other stations while the link lasted. When such a station is lost,
 // the computer plays its seat from the next hand on.
 std::array<bool, kSeats> linkedSeats{};
+const platform::RunState atStart(linkedSeats);
 
 void SetPokerTable(const Variant& variant) {
     SetupAnteButtons();
@@ -87,6 +90,7 @@ void PlayHand(const Variant& variant) {
     SetPokerTable(variant);
     ShuffleForHand();
     CollectBankData();
+    OpenBetting();
     HandleAnte();
     if (variant.clearsAfterAnte) ClearAllMessages();
     const std::vector<int> anted = SeatsInHand();
@@ -94,7 +98,11 @@ void PlayHand(const Variant& variant) {
 
     bypassOptions = true;
     PlayTheCards(variant);
-    FindPokerWinner();
+    if (IsCalledOff()) {
+        HandBackStakes();
+    } else {
+        FindPokerWinner();
+    }
     // Folding does not undo having played.
     for (const int who : anted) HandleBankData(who);
     HandleContinue();

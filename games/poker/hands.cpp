@@ -7,6 +7,7 @@
 #include "common/display/screen.h"
 #include "common/framework/seats.h"
 #include "games/poker/layout.h"
+#include "games/poker/pot.h"
 #include "platform/run_state.h"
 
 namespace tarrowyn::poker {
@@ -52,8 +53,8 @@ RECT MarkedPart(int who, int slot) {
 }  // namespace
 
 bool IsContested() {
-    return std::count_if(player.begin(), player.begin() + kSeats,
-                         [](const PlayerStuff& seat) { return seat.ok; }) > 1;
+    return !IsCalledOff() && std::count_if(player.begin(), player.begin() + kSeats,
+                                           [](const PlayerStuff& seat) { return seat.ok; }) > 1;
 }
 
 void ClearHand(const Variant& variant, int who) {

@@ -5,7 +5,7 @@
 
 namespace tarrowyn::poker {
 
-// At least two seats are still in the hand.
+// At least two seats are still in the hand, and it has not been called off.
 bool IsContested();
 
 // Empties a seat's hand, or the board, and clears its place on the table.

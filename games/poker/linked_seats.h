@@ -1,5 +1,7 @@
 // What the stations of a linked game tell each other. A seat whose station cannot be heard any
-// more is left as it was, for the computer to play.
+// more is left as it was, for the computer to play. So is one whose station tells of an ante, a
+// bet or a hand that the seat cannot have made from what this station knows of it: that breaks
+// the link.
 #pragma once
 
 #include "games/poker/variants.h"

@@ -6,6 +6,7 @@
 #include "common/display/random.h"
 #include "common/display/table_sprites.h"
 #include "common/framework/rack.h"
+#include "common/link/link.h"
 #include "games/poker/layout.h"
 #include "platform/run_state.h"
 
@@ -41,6 +42,22 @@ void ClearBets() {
         ClearStackData(who, kBetStack);
         HandleChangeButton(who);
     }
+}
+
+void OpenBetting() {
+    betting.linked = link::IsLinked();
+    for (int who = 0; who < kSeats; ++who) betting.banksBefore[who] = player[who].bank;
+}
+
+bool IsCalledOff() {
+    return betting.linked && !link::IsLinked();
+}
+
+void HandBackStakes() {
+    const Betting hand = betting;
+    for (int who = 0; who < kSeats; ++who) player[who].bank = hand.banksBefore[who];
+    ClearBets();
+    betting.linked = hand.linked;
 }
 
 void CallBet(int who, Money currentWager) {

@@ -1,9 +1,11 @@
 // The money of a hand: the pot, the betting round that feeds it, and the chips that picture it.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "common/framework/money.h"
+#include "common/framework/player_record.h"
 
 namespace tarrowyn::poker {
 
@@ -18,6 +20,10 @@ struct Betting {
     Money CurrentWager = 0;
     int bettingptr = 0;
     int nrRaises = 0;
+
+    // Of the hand: whether it began with a link, and what each seat had before the ante.
+    bool linked = false;
+    std::array<Money, kSeats> banksBefore{};
 };
 
 extern Betting betting;
@@ -26,6 +32,14 @@ extern Betting betting;
 void PInitChipLocations();
 // For a new hand: an empty pot, and the seats' banks neatly stacked.
 void ClearBets();
+
+// Notes the banks and the link, before the ante.
+void OpenBetting();
+// The hand began with a link that has broken since. Nobody can win it then: a station that has
+// been cut off would keep its stake, and the others would win it as well.
+bool IsCalledOff();
+// Gives every seat back all that it put into the pot.
+void HandBackStakes();
 
 // Brings the seat's wager up to `currentWager`, from its bank into the pot.
 void CallBet(int who, Money currentWager);

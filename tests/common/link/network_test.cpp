@@ -235,10 +235,11 @@ TEST_F(NetworkTest, AMasterThatCannotReachOneSlaveStillDealsToTheNext) {
     EXPECT_TRUE(player[2].ok);
 }
 
-TEST_F(NetworkTest, AHandOfTheWrongSizeLeavesTheSeatAsItWas) {
+TEST_F(NetworkTest, ARecordThatCannotBeTrueLeavesTheSeatAsItWas) {
     QueueMaster();
     QueuePut(kNobody, Record(1, Remote("Bo", 5)));
-    Play({{}, Person("Ann")}, [] { EXPECT_FALSE(AwaitRecord(0, 0, 5)); });
+    const auto isRich = [](const PlayerStuff& record) { return record.bank > 5; };
+    Play({{}, Person("Ann")}, [&] { EXPECT_FALSE(AwaitRecord(0, 0, isRich)); });
     EXPECT_FALSE(IsLinked());
     EXPECT_EQ(player[0].bank, 700);
 }

@@ -4,6 +4,8 @@
 //     cards 12 40 / 7 7 51 / ... banks 990 1010        at the card tables
 //     roll 7 bank 995                                  at craps, always with $5 on the field
 //
+// A round that ends without the link ends its line with " alone".
+//
 // After that it leaves the program to standard input.
 #include <cstdlib>
 #include <deque>
@@ -14,6 +16,7 @@
 #include "common/framework/game_contract.h"
 #include "common/framework/seats.h"
 #include "common/framework/table_buttons.h"
+#include "common/link/link.h"
 #include "games/craps/felt_layout.h"
 #include "games/craps/layout.h"
 #include "games/poker/layout.h"
@@ -104,7 +107,7 @@ private:
     int Below(std::size_t n) { return static_cast<int>(chance_() % n); }
 
     void EndRound(const std::string& line) {
-        Print(line + '\n');
+        Print(line + (link::IsLinked() ? "\n" : " alone\n"));
         --roundsLeft_;
     }
 

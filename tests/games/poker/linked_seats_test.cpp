@@ -7,6 +7,7 @@
 #include "common/link/link.h"
 #include "common/link/network/token.h"
 #include "common/link/setup_files.h"
+#include "games/poker/deal.h"
 #include "games/poker/hands.h"
 #include "games/poker/linked_seats.h"
 #include "games/poker/options.h"
@@ -117,6 +118,9 @@ TEST_F(LinkedPokerTest, AnotherStationsHandIsShownWithItsHoleCardsDownAfterItsDi
     for (std::size_t game = 0; game < games.size(); ++game) QueuePut(Record(bo));
     Play({Person("Ann")}, [&] {
         for (const auto& [variant, faces] : games) {
+            // As this station dealt them: Bo stands pat at the draw, and drops two of seven.
+            std::ranges::copy(Cards("Ad Kc 9h 7s 2s 3d 4d"), player[kBo].cards.begin());
+            player[kBo].nrcards = variant->dropsTwo ? kCardSlots : kHandCards;
             ShowTheCards(kBo);
             EXPECT_TRUE(AwaitHand(*variant, kBo));
             EXPECT_EQ(FacesOf(kBo), faces);
@@ -124,6 +128,100 @@ TEST_F(LinkedPokerTest, AnotherStationsHandIsShownWithItsHoleCardsDownAfterItsDi
     });
     EXPECT_FALSE(StepsLeft());
 }
+
+// Bo's turn as his station tells it, against a bet of $10 that Ann made, with $700 in his bank. A
+// raise that is believed is shown by the table's clock, and so is left to the games between
+// stations.
+struct Telling {
+    std::string name;
+    Money wager = 0;
+    Money bank = 0;
+    bool ok = true;
+    int bettingptr = 0;
+    int nrRaises = 0;
+    bool believed = false;
+};
+
+void PrintTo(const Telling& telling, std::ostream* out) {
+    *out << telling.name;
+}
+
+class TellingTest : public LinkedPokerTest, public testing::WithParamInterface<Telling> {};
+
+TEST_P(TellingTest, ATurnIsBelievedOnlyWhenTheSeatCanHaveMadeIt) {
+    const Telling& told = GetParam();
+    PlayerStuff bo = Remote("Bo");
+    bo.wager = told.wager;
+    bo.bank = told.bank;
+    bo.ok = told.ok;
+    QueuePut(Record(bo));
+    QueuePut(Short(told.bettingptr));
+    QueuePut(Short(told.nrRaises));
+    Play({Person("Ann")}, [&] {
+        betting.CurrentWager = betting.TotalWager = 10;
+        EXPECT_EQ(AwaitTurn(kBo), told.believed);
+        EXPECT_EQ(IsLinked(), told.believed);
+        const Money paid = told.believed ? told.wager : 0;
+        EXPECT_EQ(betting.TotalWager, 10 + paid);
+        EXPECT_EQ(player[kBo].bank, 700 - paid);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Poker, TellingTest,
+                         testing::Values(Telling{"ACall", 10, 690, true, 0, 0, true},
+                                         Telling{"AFold", 0, 700, false, 0, 0, true},
+                                         Telling{"ARaiseBeyondAnyTable", 511, 189, true, kBo, 1},
+                                         Telling{"ACallThatKeepsTheBank", 10, 700},
+                                         Telling{"AFoldThatPays", 10, 690, false},
+                                         Telling{"MoreThanTheBank", INT32_MAX, INT32_MAX, true, kBo,
+                                                 1},
+                                         Telling{"ACallThatSaysItRaised", 10, 690, true, kBo, 1},
+                                         Telling{"ARaiseThatIsNotCounted", 30, 670, true, kBo, 0},
+                                         Telling{"AnotherSeatBetLast", 30, 670, true, 0, 1}),
+                         testing::PrintToStringParamName());
+
+// Bo's hand after the draw, when this station dealt him the first five.
+struct Draw {
+    std::string name;
+    std::string_view hand;
+    bool believed = false;
+};
+
+void PrintTo(const Draw& draw, std::ostream* out) {
+    *out << draw.name;
+}
+
+class DrawTest : public LinkedPokerTest, public testing::WithParamInterface<Draw> {};
+
+TEST_P(DrawTest, AHandIsBelievedOnlyWhenItIsTheCardsKeptAndFreshOnes) {
+    const Draw& draw = GetParam();
+    PlayerStuff bo = Remote("Bo");
+    std::ranges::copy(Cards(draw.hand), bo.cards.begin());
+    bo.nrcards = kHandCards;
+    QueuePut(Record(bo));
+    Play({Person("Ann")}, [&] {
+        ShuffleForHand();
+        std::ranges::copy(Cards("Ad Kc 9h 7s 2s"), player[kBo].cards.begin());
+        player[kBo].nrcards = kHandCards;
+        std::ranges::copy(Cards("Qd Jd Td 3c 4c"), player[0].cards.begin());
+        player[0].nrcards = kHandCards;
+        NoteCardsDealt(kBo);
+        NoteCardsDealt(0);
+        EXPECT_EQ(AwaitHand(kDraw5, kBo), draw.believed);
+        EXPECT_EQ(IsLinked(), draw.believed);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Poker, DrawTest,
+                         testing::Values(Draw{"StandingPat", "Ad Kc 9h 7s 2s", true},
+                                         Draw{"ThreeFresh", "Ad Kc 5h 6h 8d", true},
+                                         Draw{"FourBesideTheAce", "Ad 5h 6h 8d 8s", true},
+                                         Draw{"FourWithoutAnAce", "Kc 5h 6h 8d 8s"},
+                                         Draw{"ARoyalFlushNeverDealt", "As Ks Qs Js Ts"},
+                                         Draw{"ACardThatAnnHolds", "Ad Kc 9h 7s Qd"},
+                                         Draw{"ADiscardBack", "Ad Kc 9h 2s 7s"},
+                                         Draw{"TheSameFreshCardTwice", "Ad Kc 9h 5h 5h"}),
+                         testing::PrintToStringParamName());
 
 // The first hand loses Bo's station over a message that makes no sense, and the second is played
 // against the computer in his seat.

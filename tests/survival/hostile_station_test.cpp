@@ -1,0 +1,485 @@
+// A real station, played by a robot, against another whose records a relay spoils on the way, over
+// a shared directory and over a modem. Whatever comes, the station neither breaks nor makes money:
+// it ends or plays on within the link's time limit, every bank that is saved is what its table
+// settled, poker's money only changes hands, and nothing is written outside the homes and the
+// shared directories.
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <csignal>
+#include <deque>
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "common/display/cards.h"
+#include "common/link/network/token.h"
+#include "common/link/setup_files.h"
+#include "tests/common/link/telephone.h"
+#include "tests/support/headless_program.h"
+#include "tests/support/table_home.h"
+#include "tests/survival/relay.h"
+
+namespace tarrowyn::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The link's half hour of patience lasts nine seconds at this speed.
+constexpr int kSpeed = 200;
+constexpr Money kFirstBank = 20000;
+constexpr int kRounds = 4;
+constexpr int kQuit = 255;
+// Told that another station has left.
+constexpr int kLinkLost = 3;
+// Past the greetings, which carry up to two of the hostile station's records.
+constexpr int kStrike = 4;
+constexpr auto kLimit = 60s;
+// Well within the link's time limit, of nine seconds.
+constexpr auto kPrompt = 3s;
+
+enum class Harm {
+    RandomBytes,
+    CutShort,
+    Grown,
+    ExtremeValues,
+    OtherSeat,
+    Replay,
+    NeverBack,
+    Vanishes,
+    // The four faults of a station that believed what it was told, and the refund of the stakes
+    // in a hand whose link breaks.
+    BreaksMidHand,
+    HugeBet,
+    HugeAnte,
+    DrawnRoyalFlush,
+    DrawnStolenCard,
+};
+
+enum class Transport { Network, Modem };
+enum class Drops { Must, May };
+
+struct Case {
+    Harm harm;
+    std::string game;
+    Transport transport = Transport::Network;
+    // The station under test leads the link: the network's master, or the modem's caller.
+    bool victimLeads = true;
+    int stations = 2;
+    Drops drops = Drops::May;
+};
+
+std::string_view NameOf(Harm harm) {
+    static constexpr std::array kNames{"RandomBytes",    "CutShort", "Grown",     "ExtremeValues",
+                                       "OtherSeat",      "Replay",   "NeverBack", "Vanishes",
+                                       "BreaksMidHand",  "HugeBet",  "HugeAnte",  "DrawnRoyalFlush",
+                                       "DrawnStolenCard"};
+    static_assert(kNames.size() == static_cast<std::size_t>(Harm::DrawnStolenCard) + 1);
+    return kNames[static_cast<std::size_t>(harm)];
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << NameOf(c.harm) << '_' << c.game << '_'
+         << (c.transport == Transport::Modem ? "modem" : "network" + std::to_string(c.stations))
+         << (c.victimLeads ? "_leading" : "_following");
+}
+
+// The numbers after `label` in a round's line, up to the next word.
+std::vector<int> NumbersAfter(const std::string& label, std::string line) {
+    std::erase(line, '/');
+    const std::size_t at = line.find(label);
+    if (at == std::string::npos) return {};
+    std::istringstream rest(line.substr(at + label.size()));
+    return {std::istream_iterator<int>(rest), {}};
+}
+
+// What the relay does to the hostile station's records. It runs on the relay's thread alone.
+class Tamperer {
+public:
+    Tamperer(Harm harm, bool poker, int victim, std::function<void()> vanish)
+        : harm_(harm), poker_(poker), victim_(victim), vanish_(std::move(vanish)) {}
+
+    Spoiler MakeSpoiler() {
+        return {[this](const Bytes& record) { return Spoil(record); },
+                [this](const Bytes& record) { Overhear(record); }};
+    }
+
+private:
+    // Where in the game a record of the hostile station falls.
+    struct Moment {
+        PlayerStuff record;
+        // The record before it, for a replay.
+        Bytes previous;
+        // The one record that a harm of a single blow strikes.
+        bool strikes = false;
+        // The seat's first move after the ante.
+        bool opens = false;
+        // Its hand after the draw.
+        bool draws = false;
+        // Its first move after more cards, when there is money in the pot.
+        bool later = false;
+    };
+
+    std::optional<Bytes> Spoil(const Bytes& bytes) {
+        const Moment moment = Observe(bytes);
+        if (records_ < kStrike) return bytes;
+        return harm_ < Harm::BreaksMidHand ? Strike(moment, bytes) : Forge(moment, bytes);
+    }
+
+    Moment Observe(const Bytes& bytes) {
+        ++records_;
+        Moment moment{.record = DecodePlayer(bytes)};
+        const PlayerStuff& record = moment.record;
+        const std::optional<PlayerStuff> before = std::exchange(lastOwn_, record);
+        moment.previous = std::exchange(previous_, bytes);
+        if (moment.previous.empty()) moment.previous = bytes;
+        if (records_ < kStrike) return moment;
+
+        // A poker hand is struck at the seat's first move after the ante, which the others must
+        // always answer. A later one might end the hand, which the sender would then settle alone.
+        moment.opens = before && before->nrcards == 0 && record.nrcards > 0 && record.ok;
+        moment.draws = before && before->nrcards == kDrawnHand && record.nrcards == kDrawnHand &&
+                       !std::equal(record.cards.begin(), record.cards.begin() + kDrawnHand,
+                                   before->cards.begin());
+        moment.later = before && before->nrcards > 0 && record.ok &&
+                       (record.nrcards > before->nrcards || moment.draws);
+        const bool chosen = harm_ == Harm::BreaksMidHand ? moment.later
+                            : poker_                     ? moment.opens
+                                                         : records_ == kStrike;
+        moment.strikes = !struck_ && chosen;
+        struck_ = struck_ || moment.strikes;
+        return moment;
+    }
+
+    // Once, with what any station might meet.
+    std::optional<Bytes> Strike(const Moment& moment, const Bytes& bytes) {
+        if (!moment.strikes) return bytes;
+        switch (harm_) {
+            case Harm::RandomBytes: return Noise(bytes.size());
+            case Harm::CutShort: return Bytes(bytes.begin(), bytes.begin() + bytes.size() / 2);
+            case Harm::Grown: {
+                Bytes grown = bytes;
+                Append(grown, Noise(bytes.size() / 2));
+                return grown;
+            }
+            case Harm::ExtremeValues:
+                return Changed(moment.record, [](PlayerStuff& r) {
+                    r.bank = r.wager = r.winnings = r.highestBank = INT_MAX;
+                    r.insurance = SHRT_MAX;
+                });
+            case Harm::OtherSeat:
+                return Changed(moment.record,
+                               [this](PlayerStuff& r) { r.nr = r.control = r.chair = victim_; });
+            case Harm::Replay: return moment.previous;
+            case Harm::NeverBack: return std::nullopt;
+            case Harm::Vanishes: vanish_(); return std::nullopt;
+            default: return bytes;
+        }
+    }
+
+    // Over and over, with what a cheat would send.
+    std::optional<Bytes> Forge(const Moment& moment, const Bytes& bytes) {
+        const PlayerStuff& record = moment.record;
+        switch (harm_) {
+            case Harm::BreaksMidHand: return moment.strikes ? Noise(bytes.size()) : bytes;
+            case Harm::HugeBet:
+                if (!moment.opens) return bytes;
+                return Changed(record, [](PlayerStuff& r) { r.bank = r.wager = INT_MAX; });
+            case Harm::HugeAnte:
+                if (record.nrcards != 0 || record.wager != 1) return bytes;
+                return Changed(record, [](PlayerStuff& r) {
+                    r.bank -= kFirstBank - 1;
+                    r.wager = kFirstBank;
+                });
+            case Harm::DrawnRoyalFlush:
+                if (!moment.draws) return bytes;
+                // The ace, ten, jack, queen and king of the last suit.
+                return Changed(record, [](PlayerStuff& r) {
+                    r.cards[0] = 3 * kRanks + 1;
+                    for (int n = 1; n < kDrawnHand; ++n) r.cards[n] = 3 * kRanks + 9 + n;
+                });
+            case Harm::DrawnStolenCard:
+                if (!moment.draws || !victimHand_) return bytes;
+                return Changed(record, [this](PlayerStuff& r) {
+                    r.cards[kDrawnHand - 1] = victimHand_->cards[0];
+                });
+            default: return bytes;
+        }
+    }
+
+    void Overhear(const Bytes& bytes) {
+        const PlayerStuff record = DecodePlayer(bytes);
+        if (record.nrcards == kDrawnHand) victimHand_ = record;
+    }
+
+    Bytes Noise(std::size_t size) {
+        Bytes noise(size);
+        for (std::uint8_t& byte : noise) byte = static_cast<std::uint8_t>(chance_());
+        return noise;
+    }
+
+    static Bytes Changed(PlayerStuff record, const std::function<void(PlayerStuff&)>& change) {
+        change(record);
+        return EncodePlayer(record);
+    }
+
+    static constexpr int kDrawnHand = 5;
+
+    Harm harm_;
+    bool poker_;
+    int victim_;
+    bool struck_ = false;
+    std::function<void()> vanish_;
+    int records_ = 0;
+    Bytes previous_;
+    std::optional<PlayerStuff> lastOwn_;
+    std::optional<PlayerStuff> victimHand_;
+    std::minstd_rand chance_{14};
+};
+
+struct Station {
+    TemporaryFolder home;
+    TemporaryFolder shared;
+    std::optional<HeadlessProgram> program;
+    bool killed = false;
+
+    std::vector<std::string> Rounds() const {
+        std::vector<std::string> rounds;
+        std::istringstream lines(program->Output());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("cards") || line.starts_with("roll")) rounds.push_back(line);
+        }
+        return rounds;
+    }
+};
+
+class HostileStationTest : public testing::TestWithParam<Case> {
+protected:
+    int Victim() const { return test.victimLeads ? 0 : 1; }
+    int Hostile() const { return test.victimLeads ? 1 : 0; }
+
+    void Start() {
+        stations = std::deque<Station>(test.stations);
+        tamperer.emplace(test.harm, IsPoker(), Victim(), [this] {
+            stations[Hostile()].killed = true;
+            stations[Hostile()].program->Signal(SIGKILL);
+        });
+        if (test.transport == Transport::Network) {
+            std::vector<const TemporaryFolder*> folders;
+            for (Station& station : stations) {
+                ASSERT_TRUE(link::CreateTokenFile(station.shared.Path() + '/'));
+                folders.push_back(&station.shared);
+            }
+            relay = std::make_unique<DirectoryRelay>(folders, Hostile(), tamperer->MakeSpoiler());
+        } else {
+            relay = std::make_unique<LineRelay>(answerer.Address(), Hostile() == link::kLeader,
+                                                tamperer->MakeSpoiler());
+        }
+        const std::string calls = test.transport == Transport::Modem
+                                      ? dynamic_cast<const LineRelay&>(*relay).Address()
+                                      : std::string();
+
+        // The last station starts first.
+        for (int k = test.stations - 1; k >= 0; --k) {
+            Station& station = stations[k];
+            std::vector<Guest> guests(kSeats);
+            guests[k] = Person("Ann", kFirstBank);
+            SeatPlayers(station.home, guests);
+            if (test.transport == Transport::Modem) {
+                const auto mode =
+                    k == link::kLeader ? link::LinkMode::Caller : link::LinkMode::Answerer;
+                station.home.Write("MODEM.DTA", EncodeSetup(link::ModemSetup{mode, 1, 38400, "5"}));
+            } else {
+                const link::NetworkSetup setup{k, test.stations, station.shared.Path() + '/'};
+                station.home.Write("NETWORK.DTA", EncodeSetup(setup));
+            }
+            const Environment settings{
+                {"ROBOT_ROUNDS", std::to_string(kRounds)},
+                {"TARROWYN_LINE",
+                 k == link::kLeader && !calls.empty() ? calls : answerer.Address()},
+                {"HOME", elsewhere.Path()},
+                {"XDG_DATA_HOME", elsewhere.Path()},
+                {"XDG_CONFIG_HOME", elsewhere.Path()},
+                {"TMPDIR", elsewhere.Path()}};
+            station.program.emplace(
+                test.game + "_robot", station.home,
+                Launch{.ticks = 7001 + 977 * k, .speed = kSpeed, .environment = settings});
+            if (test.transport == Transport::Modem && k == link::kAnswerer) {
+                answerer.AwaitAnswering();
+            }
+        }
+    }
+
+    // The station under test reports all its rounds within the limit, as do the others unless they
+    // end or are killed.
+    void AwaitRounds(Station& station) const {
+        const auto deadline = std::chrono::steady_clock::now() + kLimit;
+        while (station.Rounds().size() < kRounds) {
+            station.program->IsIdle(10ms);
+            if (station.program->Ended() || std::chrono::steady_clock::now() > deadline) break;
+        }
+    }
+
+    bool IsPoker() const { return test.game.starts_with("stud") || test.game == "draw5"; }
+
+    // The own bank after the last round; nothing when that is not shown.
+    std::optional<Money> LastBank(const std::vector<std::string>& rounds, int seat) const {
+        if (rounds.empty()) return kFirstBank;
+        if (test.game == "craps") return NumbersAfter(" bank", rounds.back()).at(0);
+        const std::vector<int> banks = NumbersAfter("banks", rounds.back());
+        if (banks.empty()) return std::nullopt;
+        return banks.at(seat);
+    }
+
+    // A poker hand in which the link broke was called off: the money at that moment is in the
+    // round that first shows the station alone, or else what it last saved.
+    Money BankWhenTheLinkBroke(const Station& station, int seat) const {
+        for (const std::string& round : station.Rounds()) {
+            if (round.ends_with(" alone")) return NumbersAfter("banks", round).at(seat);
+        }
+        return SavedPlayer(station.home, "Ann.DAT").bank;
+    }
+
+    static std::vector<std::string> LinkedRounds(const Station& station) {
+        std::vector<std::string> rounds = station.Rounds();
+        std::erase_if(rounds, [](const std::string& round) { return round.ends_with(" alone"); });
+        return rounds;
+    }
+
+    const Case test = GetParam();
+    TemporaryFolder elsewhere;
+    Telephone answerer;
+    std::deque<Station> stations;
+    std::optional<Tamperer> tamperer;
+    std::unique_ptr<Relay> relay;
+};
+
+TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
+    Start();
+    Station& victim = stations[Victim()];
+    AwaitRounds(victim);
+    // It may also have been told that the other station has given up.
+    EXPECT_TRUE(victim.Rounds().size() >= kRounds || victim.program->Ended())
+        << victim.program->Output();
+    EXPECT_TRUE(relay->HasStruck());
+    // At once, and not for want of an answer.
+    if (test.drops == Drops::Must) {
+        // The relay may not yet have seen what the station did last.
+        const auto deadline = std::chrono::steady_clock::now() + kPrompt;
+        while (!relay->VictimHasLeft() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(relay->VictimHasLeft());
+        EXPECT_LT(relay->TimeToLeave(), kPrompt);
+    }
+    for (int k = 0; k < test.stations; ++k) {
+        if (k != Victim()) AwaitRounds(stations[k]);
+    }
+
+    // The leader first, since the others may be waiting for it.
+    for (int k = 0; k < test.stations; ++k) {
+        const int status = stations[k].program->Finish();
+        if (!stations[k].killed) {
+            EXPECT_THAT(status, testing::AnyOf(kQuit, kLinkLost)) << k;
+        }
+        const std::string& output = stations[k].program->Output();
+        EXPECT_THAT(output, testing::Not(testing::HasSubstr("Sanitizer"))) << output;
+        EXPECT_THAT(output, testing::Not(testing::HasSubstr("runtime error"))) << output;
+    }
+    relay.reset();
+    for (auto& s : stations) std::cerr << s.program->Output() << "\n--\n";
+
+    std::int64_t total = 0;
+    for (int k = 0; k < test.stations; ++k) {
+        const Station& station = stations[k];
+        const Money saved = SavedPlayer(station.home, "Ann.DAT").bank;
+        const std::optional<Money> settled = LastBank(station.Rounds(), k);
+        if (!station.killed && settled) {
+            EXPECT_EQ(saved, *settled) << k;
+        }
+        total += IsPoker() ? BankWhenTheLinkBroke(station, k) : 0;
+    }
+    // While the link holds every station sees the same cards and banks. A hand in which it broke
+    // is called off, so that the money is then what it was after the last hand played together.
+    if (IsPoker()) {
+        const std::vector<std::string> together = LinkedRounds(stations[Victim()]);
+        for (const Station& station : stations) {
+            EXPECT_EQ(LinkedRounds(station), together) << station.program->Output();
+        }
+        std::int64_t before = kFirstBank * std::int64_t{test.stations};
+        if (!together.empty()) {
+            const std::vector<int> banks = NumbersAfter("banks", together.back());
+            before = std::accumulate(banks.begin(), banks.end(), std::int64_t{0});
+        }
+        EXPECT_EQ(total, before);
+    }
+
+    EXPECT_THAT(elsewhere.Names(), testing::IsEmpty());
+    for (const Station& station : stations) {
+        EXPECT_THAT(station.home.Names(),
+                    testing::Each(testing::AnyOf("Ann.DAT", "NETWORK.DTA", "MODEM.DTA")));
+        EXPECT_THAT(station.shared.Names(),
+                    testing::Each(testing::AnyOf("pdata", "mdata", "p1data", "p2data", "p3data")));
+    }
+}
+
+struct Row {
+    Harm harm;
+    std::vector<std::string> games;
+    Drops drops = Drops::May;
+    // Else the leading and following alternate between the tables and the links.
+    bool bothWays = false;
+    int stations = 2;
+};
+
+const std::vector<std::string> kEveryTable{"craps", "blackjack", "stud7", "draw5"};
+const std::vector<std::string> kPoker{"stud7", "draw5"};
+const std::vector<std::string> kDraw{"draw5"};
+
+// Each row over a shared directory and over a modem.
+// clang-format off
+const std::vector<Row> kCases{
+    // harm                  tables       the link      both ways  stations
+    {Harm::RandomBytes,      kEveryTable, Drops::Must},
+    {Harm::CutShort,         kEveryTable},
+    {Harm::Grown,            kEveryTable},
+    {Harm::ExtremeValues,    kEveryTable},
+    {Harm::OtherSeat,        kEveryTable},
+    {Harm::Replay,           kEveryTable},
+    {Harm::NeverBack,        kEveryTable},
+    {Harm::Vanishes,         kEveryTable},
+    {Harm::BreaksMidHand,    kPoker,      Drops::Must,  true},
+    {Harm::HugeBet,          kPoker,      Drops::Must,  true},
+    {Harm::HugeBet,          {"stud7"},   Drops::Must,  false,     3},
+    {Harm::HugeAnte,         kPoker,      Drops::Must,  true},
+    {Harm::DrawnRoyalFlush,  kDraw,       Drops::Must,  true},
+    {Harm::DrawnStolenCard,  kDraw,       Drops::Must,  true},
+};
+// clang-format on
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    for (std::size_t row = 0; row < kCases.size(); ++row) {
+        const Row& c = kCases[row];
+        for (std::size_t game = 0; game < c.games.size(); ++game) {
+            for (const Transport transport : {Transport::Network, Transport::Modem}) {
+                if (c.stations > 2 && transport == Transport::Modem) continue;
+                const bool leads = (row + game + static_cast<std::size_t>(transport)) % 2 == 0;
+                for (const bool victimLeads : {leads, !leads}) {
+                    cases.push_back(
+                        {c.harm, c.games[game], transport, victimLeads, c.stations, c.drops});
+                    if (!c.bothWays) break;
+                }
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Relay, HostileStationTest, testing::ValuesIn(Cases()),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace tarrowyn::test
