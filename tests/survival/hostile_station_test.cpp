@@ -98,6 +98,8 @@ std::vector<int> NumbersAfter(const std::string& label, std::string line) {
 // What the relay does to the hostile station's records. It runs on the relay's thread alone.
 class Tamperer {
 public:
+    static constexpr int kDrawnHand = 5;
+
     Tamperer(Harm harm, bool poker, int victim, std::function<void()> vanish)
         : harm_(harm), poker_(poker), victim_(victim), vanish_(std::move(vanish)) {}
 
@@ -195,10 +197,10 @@ private:
                 });
             case Harm::DrawnRoyalFlush:
                 if (!moment.draws) return bytes;
-                // The ace, ten, jack, queen and king of the last suit.
-                return Changed(record, [](PlayerStuff& r) {
-                    r.cards[0] = 3 * kRanks + 1;
-                    for (int n = 1; n < kDrawnHand; ++n) r.cards[n] = 3 * kRanks + 9 + n;
+                return Changed(record, [&moment](PlayerStuff& r) {
+                    const std::array<int, kDrawnHand> flush =
+                        RoyalFlushNotHeld(DecodePlayer(moment.previous));
+                    std::ranges::copy(flush, r.cards.begin());
                 });
             case Harm::DrawnStolenCard:
                 if (!moment.draws || !victimHand_) return bytes;
@@ -206,6 +208,25 @@ private:
                     r.cards[kDrawnHand - 1] = victimHand_->cards[0];
                 });
             default: return bytes;
+        }
+    }
+
+    // A royal flush that cannot pass for cards kept and fresh ones, however the seat's hand fell:
+    // it begins with a card that the seat did not hold, so all five would have been thrown away.
+    static std::array<int, kDrawnHand> RoyalFlushNotHeld(const PlayerStuff& before) {
+        const auto held = [&before](int card) {
+            return std::ranges::find(before.cards.begin(), before.cards.begin() + before.nrcards,
+                                     card) != before.cards.begin() + before.nrcards;
+        };
+        for (int suit = kSuits - 1;; --suit) {
+            std::array<int, kDrawnHand> flush{};
+            flush[0] = suit * kRanks + 1;
+            for (int n = 1; n < kDrawnHand; ++n) flush[n] = suit * kRanks + 9 + n;
+            // At most one suit's five can all be in a hand of five.
+            auto* const fresh = std::ranges::find_if_not(flush, held);
+            if (fresh == flush.end()) continue;
+            std::iter_swap(flush.begin(), fresh);
+            return flush;
         }
     }
 
@@ -224,8 +245,6 @@ private:
         change(record);
         return EncodePlayer(record);
     }
-
-    static constexpr int kDrawnHand = 5;
 
     Harm harm_;
     bool poker_;
