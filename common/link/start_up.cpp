@@ -4,6 +4,7 @@
 #include "common/framework/messages.h"
 #include "common/framework/seats.h"
 #include "common/framework/upcalls.h"
+#include "common/link/connection_lost.h"
 #include "common/link/link.h"
 #include "common/link/modem/hayes.h"
 #include "common/link/network/network.h"
@@ -19,7 +20,6 @@ constexpr std::string_view kStartingNetwork = "Starting Network.";
 constexpr std::string_view kSlaveStartingNetwork = "Starting Network.\n";
 constexpr std::string_view kWaitingForMembers = "Waiting for Members.";
 constexpr std::string_view kGreetingSent = "Player Info Sent..";
-constexpr std::string_view kConnectionLost = "Connection Lost!";
 constexpr std::string_view kBadConnection = "Bad Connection..Retry.";
 
 constexpr int kMasterStartMs = 2000;

@@ -4,6 +4,7 @@
 
 #include "common/display/clocks.h"
 #include "common/framework/messages.h"
+#include "common/link/connection_lost.h"
 #include "common/link/escape.h"
 #include "common/link/modem/packets.h"
 #include "common/link/modem/serial_driver.h"
@@ -13,10 +14,7 @@ namespace tarrowyn::link {
 namespace {
 
 constexpr std::string_view kWaiting = "Waiting. <ESC> to abort";
-constexpr std::string_view kConnectionLost = "CONNECTION LOST!";
-constexpr int kReadingMs = 2000;
-// As long as a network waits: half an hour.
-constexpr platform::Duration kPatience = 32400 * platform::kTick;
+constexpr platform::Duration kPatience = kPatienceTicks * platform::kTick;
 
 class SerialLine : public Line {
 public:
@@ -53,8 +51,7 @@ private:
         auto result = call();
         deadline_.reset();
         if (!result && !abandoned_) {
-            DisplayPrompt(kConnectionLost);
-            mydelay(kReadingMs);
+            ShowConnectionLost(kModemConnectionLost);
         }
         return result;
     }

@@ -5,6 +5,7 @@
 #include "common/display/clocks.h"
 #include "common/framework/bookkeeping.h"
 #include "common/framework/messages.h"
+#include "common/link/connection_lost.h"
 #include "common/link/escape.h"
 #include "common/link/network/mailbox.h"
 #include "common/link/network/token.h"
@@ -17,10 +18,6 @@ namespace {
 using platform::SharedFile;
 
 constexpr std::string_view kWaitingForPlayer = "Waiting for player";
-constexpr std::string_view kConnectionLost = "Connection Lost!";
-constexpr int kReadingMs = 2000;
-
-constexpr int kTimeOutTicks = 32400;
 
 // The pauses, in milliseconds. Most grow with the station's number, so that the master polls
 // fastest and the slaves do not poll in step.
@@ -84,8 +81,7 @@ void EndIfAnotherHasLeft() {
     if (!CheckForQuit(network)) return;
     tableHasEnded = true;
     CallOffRound();
-    DisplayPrompt(kConnectionLost);
-    mydelay(kReadingMs);
+    ShowConnectionLost();
     goodbye(ExitStatus::LinkLost);
 }
 
@@ -112,7 +108,7 @@ Turn Attempt(const std::optional<SharedFile>& file, const Pace& pace,
 bool AwaitTurn(const Pace& pace, bool (*wanted)(const std::optional<Token>&),
                const Action& action) {
     bool opened = true;
-    for (cclok = kTimeOutTicks; cclok > 0;) {
+    for (cclok = kPatienceTicks; cclok > 0;) {
         if (EscPressed()) goodbye(ExitStatus::Quit);
         EndIfAnotherHasLeft();
         mydelay(Staggered());
