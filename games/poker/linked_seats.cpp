@@ -85,7 +85,7 @@ bool IsOwnHand(const Variant& variant, const PlayerStuff& before, const PlayerSt
     std::bitset<kCardsInDeck + 1> fresh;
     for (int n = kept; n < kHandCards; ++n) {
         const int card = record.cards[n];
-        if (WasDealt(card) || fresh[card]) return false;
+        if (!IsPlayingCard(card) || WasDealt(card) || fresh[card]) return false;
         fresh.set(card);
     }
     return true;
