@@ -35,11 +35,6 @@ void PlaceCashOutButton(View view) {
     }
 }
 
-bool IsOnCashOutButton() {
-    const int under = FindGameButton();
-    return under == kCashOutButton || under == kUnlitCashOutButton;
-}
-
 void BankCredits(int who) {
     AddMoney(player[who].bank, std::int64_t{gCredits} * gDenom);
     gCredits = 0;

@@ -20,7 +20,6 @@ void ShowCashOutButton(bool clicksWhenOut);
 // The cash-out button is part of the cabinet, so it is pressed where the view shows it; out of
 // sight it cannot be pressed.
 void PlaceCashOutButton(View view);
-bool IsOnCashOutButton();
 // Empties the meter into the seat's bank.
 void BankCredits(int who);
 

@@ -49,7 +49,9 @@ int SlotGame::DoWager() {
         switch (event) {
             case EventType::Move: TrackGameButton(); break;
             case EventType::LeftPress:
-                if (!IsOnCashOutButton()) HandleWindowScrolled();
+                // The lit cash-out pays where the view shows it; any other press brings the reels
+                // back first, and then finds what lies under it there.
+                if (FindGameButton() != kCashOutButton) HandleWindowScrolled();
                 PressGameButton();
                 break;
             case EventType::LeftRelease:

@@ -11,8 +11,6 @@
 namespace tarrowyn::slots {
 namespace {
 
-constexpr RECT kWindow{0, 0, kScreenWidth, kScrollWindowRows};
-
 // Which image of the sheet a reel's window shows in a row, counted from the top.
 Symbol SeenSymbol(const Machine& machine, int reel, int row) {
     const RECT cell = RectAt(

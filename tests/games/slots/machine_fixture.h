@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "common/display/memory_picture.h"
+#include "common/display/screen.h"
 #include "games/slots/layout.h"
 #include "games/slots/machines.h"
 #include "games/slots/rules.h"
@@ -21,6 +23,9 @@ void ForEveryStop(const Machine& machine, const std::function<void(const ReelPos
 // A stop that wins just so much with three coins.
 ReelPositions StopThatWins(const Machine& machine, int winnings);
 ReelPositions JackpotStop(const Machine& machine);
+
+// The rows of the cabinet that a view shows.
+inline constexpr RECT kWindow{0, 0, kScreenWidth, kScrollWindowRows};
 
 constexpr RECT ButtonArea(int number) {
     return kMachineButtons[number - 1].area;

@@ -157,6 +157,37 @@ TEST_P(EveryMachineTest, OneClickOfCashOutPaysInEveryView) {
     EXPECT_EQ(player[0].bank, kBank + 3 * 18);
 }
 
+// Only the lit button pays where the tray view shows it. A click on the unlit one, there after a
+// cash-out and on some machines with any empty meter, is a click beside the reels: it brings them
+// back, and lands on nothing.
+TEST_P(EveryMachineTest, AClickOnTheUnlitCashOutInTheTrayBringsTheReelsBack) {
+    const RECT inTray =
+        ButtonArea(kUnlitCashOutButton).MovedBy({0, FirstRow(View::Play) - FirstRow(View::Tray)});
+    std::vector<std::pair<std::string, bool>> cases{{"after a cash-out", true}};
+    if (machine_.looseCashOutButton) cases.insert(cases.begin(), {"with an empty meter", false});
+    Bytes playView;
+    for (const auto& [name, cashOutFirst] : cases) {
+        if (cashOutFirst) {
+            script_.Then([] { gCredits = 5; });
+            BetAndStopAt(3, StopThatWins(machine_, 0));
+            CashOut();
+        }
+        script_.Then([&] {
+            script_.TakeSounds();
+            playView = PixelsOf(kWindow);
+        });
+        script_.Key("Down");
+        script_.Click(inTray);
+        script_.Then([&, name] {
+            EXPECT_EQ(CurrentView(), View::Play) << name;
+            EXPECT_TRUE(PixelsOf(kWindow) == playView) << name;
+            EXPECT_THAT(script_.TakeSounds(), Not(Contains("buttndwn"))) << name;
+        });
+    }
+    Run(machine_);
+    EXPECT_EQ(player[0].bank, kBank + 2);
+}
+
 TEST_F(MachineTest, HugeCashOutSaturates) {
     gCredits = 30'000'000;
     gDenom = 100;
