@@ -53,6 +53,10 @@ void SlotGame::PlayRound() {
     HandleBankData();
 }
 
+void SlotGame::CloseTheBooks() {
+    BookEarnings(kSeat);
+}
+
 void SlotGame::HandlePlay() {
     DrawVisibleReels(machine_);
     SetUpBettingButtons();

@@ -18,12 +18,16 @@ void PlayChosenMachine() {
     slots::GameOfChance(*machineInPlay);
 }
 
+// A machine's own module, but for which machine it plays.
+constexpr GameModule WithChosenMachine(GameModule module) {
+    module.GameOfChance = PlayChosenMachine;
+    return module;
+}
+
 }  // namespace
 
 const GameId gGame = GameId::SlotDF;
-const GameModule gameModule{.files = slots::FilesOf(slots::kWyrnsHoard),
-                            .GameOfChance = PlayChosenMachine,
-                            .HandleOptionButton = slots::HandleOptionButton};
+const GameModule gameModule = WithChosenMachine(slots::ModuleOf<slots::kWyrnsHoard>());
 
 namespace slots {
 

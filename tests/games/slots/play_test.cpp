@@ -1,4 +1,5 @@
 // Bets, wins and cash-outs: where the money goes.
+#include "common/framework/game_contract.h"
 #include "common/framework/seats.h"
 #include "common/framework/table_layout.h"
 #include "games/slots/cabinet.h"
@@ -186,6 +187,22 @@ TEST_P(EveryMachineTest, AClickOnTheUnlitCashOutInTheTrayBringsTheReelsBack) {
     }
     Run(machine_);
     EXPECT_EQ(player[0].bank, kBank + 2);
+}
+
+// A cash-out is how a player leaves a machine, and it comes after the last round was booked.
+TEST_P(EveryMachineTest, LeavingBooksTheCreditsJustCashedOut) {
+    test::Guest ann = test::Person("Ann", kBank);
+    ann.record->highestBank = kBank - 100;
+    test::SeatPlayers(home_, {ann});
+    BetAndStopAt(3, StopThatWins(machine_, 3));
+    CashOut();
+    script_.Key("Alt-Q");
+    EXPECT_EQ(Run(machine_), Ending::Exited);
+
+    const PlayerStuff saved = test::SavedPlayer(home_, "Ann.DAT");
+    EXPECT_EQ(saved.bank, kBank);
+    EXPECT_EQ(saved.gameEarnings[GameNumber(gGame)], 0);
+    EXPECT_EQ(saved.highestBank, kBank);
 }
 
 TEST_F(MachineTest, HugeCashOutSaturates) {
