@@ -13,6 +13,9 @@ using testing::ElementsAre;
 
 using HelpWrapTest = DialogTest;
 
+constexpr std::array kEveryHelp{GameId::Blackjack, GameId::Baccarat, GameId::Draw5, GameId::Stud5,
+                                GameId::Stud7,     GameId::SlotDF,   GameId::Craps};
+
 std::vector<std::string_view> WrapToWidthOf(std::string_view widest, std::string_view text) {
     return SeparateTheMessage(text, StringWidth(widest, Font::Small), Font::Small);
 }
@@ -31,8 +34,7 @@ TEST_F(HelpWrapTest, NoShippedLineDrawsPastTheWindow) {
     constexpr Color kPaper = 5;
     const RECT band{0, helptextRect.top, kScreenWidth, helptextRect.top + 2 * kHelpLineHeight};
     const RECT beyond{helptextRect.right, band.top, band.right, band.bottom};
-    for (const GameId game : {GameId::Blackjack, GameId::Baccarat, GameId::Draw5, GameId::Stud5,
-                              GameId::Stud7, GameId::SlotDF, GameId::Craps}) {
+    for (const GameId game : kEveryHelp) {
         const std::string text = HelpText(LoadDataFile(HelpFile(game)));
         for (const std::string_view line :
              SeparateTheMessage(text, helptextRect.Width(), Font::Small)) {
@@ -45,6 +47,17 @@ TEST_F(HelpWrapTest, NoShippedLineDrawsPastTheWindow) {
                 }
             }
             EXPECT_TRUE(inside) << HelpFile(game) << ": " << line;
+        }
+    }
+}
+
+// The keys that work everywhere are named alike everywhere, as the README names them.
+TEST(HelpText, EveryGameNamesTheCommonKeysAlike) {
+    for (const GameId game : kEveryHelp) {
+        const std::string text = HelpText(LoadDataFile(HelpFile(game)));
+        for (const std::string_view key : {"`Shift-S` sound effects on or off",
+                                           "`Alt-M` music on or off", "`Alt-Q` leave the casino"}) {
+            EXPECT_THAT(text, testing::HasSubstr("\r\n" + std::string(key))) << HelpFile(game);
         }
     }
 }
