@@ -27,7 +27,7 @@ constexpr Point kWrongMarkLimit{618, 448};
 std::array<Bets, kSeats> CrapsBetRegion;
 // The point that the puck shows, while it is on the table.
 std::optional<int> puck;
-// The seats whose piles the last repaint of the layout left off, as they had left the game.
+// The seats whose piles the last repaint of the layout left off, since they had left the game.
 std::array<bool, kSeats> wipedOff{};
 const platform::RunState atStart(passPoint, CrapsBetRegion, puck, wipedOff);
 
