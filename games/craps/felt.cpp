@@ -27,7 +27,9 @@ constexpr Point kWrongMarkLimit{618, 448};
 std::array<Bets, kSeats> CrapsBetRegion;
 // The point that the puck shows, while it is on the table.
 std::optional<int> puck;
-const platform::RunState atStart(passPoint, CrapsBetRegion, puck);
+// The seats whose piles the last repaint of the layout left off, since they had left the game.
+std::array<bool, kSeats> wipedOff{};
+const platform::RunState atStart(passPoint, CrapsBetRegion, puck, wipedOff);
 
 void DrawMark(Point at, Mark mark) {
     DrawObject(at, static_cast<int>(mark), cardbuf[0]);
@@ -44,11 +46,22 @@ void DrawPile(int who, int region) {
     }
 }
 
+// A seat that has left keeps its piles in view until the layout is painted afresh.
+bool IsInView(int who) {
+    return player[who].ok || !wipedOff[who];
+}
+
 // Piles overlap, so when one has changed all are drawn again, from the back to the front.
-void DrawPilesAndPuck() {
+void DrawPiles() {
     for (int region = 0; region < kRegions; ++region) {
-        for (int who = kSeats - 1; who >= 0; --who) DrawPile(who, region);
+        for (int who = kSeats - 1; who >= 0; --who) {
+            if (IsInView(who)) DrawPile(who, region);
+        }
     }
+}
+
+void DrawPilesAndPuck() {
+    DrawPiles();
     if (puck) DrawMark(PuckSpot(*puck), *puck == kNoPoint ? Mark::PuckOff : Mark::PuckOn);
 }
 
@@ -80,6 +93,13 @@ void SetBets(int who, const Bets& bets) {
     CrapsBetRegion[who] = bets;
     player[who].wager = TotalWager(bets);
     DrawPilesAndPuck();
+}
+
+void RepaintLayout() {
+    ClearRect(kLayoutArea);
+    puck.reset();
+    for (int who = 0; who < kSeats; ++who) wipedOff[who] = !player[who].ok;
+    DrawPiles();
 }
 
 void DrawMarker() {

@@ -15,6 +15,10 @@ const Bets& BetsOf(int who);
 void SetPile(int who, int region, const Pile& pile);
 void SetBets(int who, const Bets& bets);
 
+// Paints the layout afresh from the table picture, with the piles of the seats in the game and
+// without the puck. The piles of a seat that has left are gone from then on.
+void RepaintLayout();
+
 // Puts the puck where `passPoint` says, ON or OFF; and takes it off the table.
 void DrawMarker();
 void LiftMarker();

@@ -11,6 +11,9 @@
 
 namespace tarrowyn::craps {
 
+// The printed layout: every box, and both spots of the puck.
+inline constexpr RECT kLayoutArea{40, 29, 600, 343};
+
 // The box that is printed for a region. It lies within the region's ScreenBox, trimmed where that
 // runs under a neighbour or out of line with its column.
 constexpr RECT PrintedBox(int region) {

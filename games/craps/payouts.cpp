@@ -16,8 +16,9 @@ constexpr PointOdds kPlaceOdds{1.17, 1.4, 1.8};
 // A house rule: odds behind the line pay less than odds on a Come bet.
 constexpr PointOdds kLineOdds{1.2, 1.4, 1.8};
 
+// Odds are laid on a box number only: on no point, or any other total, they are worth nothing.
 double OddsOn(int point, const PointOdds& odds) {
-    return odds.at(std::abs(point - kSeven) - 1);
+    return IsBoxNumber(point) ? odds[std::abs(point - kSeven) - 1] : 0;
 }
 
 bool IsCraps(int sum) {
@@ -139,6 +140,7 @@ Money WinAmount(int region, Money wager, int sum, int passPoint) {
     auto win = static_cast<float>(wager * PayoutFactor(region, sum, passPoint));
     if (IsNumberBet(region, NumberBet::Buy)) win = static_cast<float>(win - wager * kCommission);
     if (IsNumberBet(region, NumberBet::Lay)) win = static_cast<float>(win - win * kCommission);
+    if (win == 0) return 0;
     return std::max(Saturate(static_cast<std::int64_t>(win)), 1);
 }
 

@@ -23,7 +23,8 @@ Outcome Decide(int region, Dice dice, int passPoint);
 
 // The win for each dollar bet, before commission, when `region` wins on a roll of `sum`.
 double PayoutFactor(int region, int sum, int passPoint);
-// The win in whole dollars, at least one. The stake comes back besides.
+// The win in whole dollars: at least one, unless the bet is worth nothing here. The stake comes
+// back besides.
 Money WinAmount(int region, Money wager, int sum, int passPoint);
 
 int PointAfter(Dice dice, int passPoint);

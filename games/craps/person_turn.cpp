@@ -50,8 +50,16 @@ void CRHandleClearBetButton(Turn& turn) {
     player[turn.who] = turn.oldRecord;
     SetBets(turn.who, turn.oldBets);
     CRClearChipsHeld();
-    CRDrawPlayerChips(turn.who);
-    DisplayBank(turn.who);
+    {
+        const HiddenCursor hidden;
+        RepaintLayout();
+        for (int who = 0; who < kSeats; ++who) {
+            if (player[who].ok) CRDrawPlayerChips(who);
+        }
+        DisplayBank(turn.who);
+        DisplayName(turn.who);
+        DrawMarker();
+    }
     ShowHandWager(turn.who);
 }
 

@@ -119,6 +119,45 @@ TEST_F(CrapsBetting, ClearBetsUndoesTheTurnOnceSomethingHasBeenBet) {
     Play();
 }
 
+// Clear Bets paints the felt afresh: the piles of a seat that has left go, for good, and those of
+// the seats still in the game, the puck among them, come back as they were.
+TEST_F(CrapsBetting, ClearBetsTakesTheBetsOfASeatThatHasLeftOffTheFelt) {
+    constexpr int kBob = 1;
+    constexpr Point kOffTheFelt{300, 460};
+    const int placeEight = NumberRegion(8, NumberBet::Place);
+    Open({Person("Ann", 1000), Person("Bob", 1000), Person("Cy", 1000)});
+    passPoint = 6;
+    DrawMarker();
+    SetPile(0, placeEight, {.wager = 5, .chipAmount = 1, .denom = {Five}});
+    SetPile(2, kField, {.wager = 30, .chipAmount = 2, .denom = {TwentyFive, Five}});
+    SetPile(2, placeEight, {.wager = 1, .chipAmount = 1, .denom = {One}});
+    const auto felt = [] { return test::Crop(test::CurrentScreen(), {0, 0, 640, kConsoleTop}); };
+    test::Picture withoutBob;
+    script.Move(kOffTheFelt);
+    script.Then([&] {
+        withoutBob = felt();
+        for (int region = 0; region < kRegions; ++region) {
+            if (region == kDontComeOddsSign || region == kComeOddsSign) continue;
+            SetPile(kBob, region, {.wager = 5, .chipAmount = kMaxPileImages, .denom = {Five}});
+        }
+        player[kBob].ok = false;
+    });
+
+    Bet(script, {Five}, kHornHigh);
+    ClickButton(script, kClearButton);
+    script.Move(kOffTheFelt);
+    script.Then([&] { EXPECT_EQ(test::ChangedArea(withoutBob, felt()), RECT{}); });
+    Bet(script, {One}, kAnyCraps);
+    script.RightClick(PrintedBox(kAnyCraps));
+    script.Move(kOffTheFelt);
+    script.Then([&] {
+        EXPECT_EQ(test::ChangedArea(withoutBob, felt()), RECT{});
+        EXPECT_EQ(BetsOf(kBob)[kField].wager, 5);
+        EXPECT_EQ(player[0].bank, 1000);
+    });
+    Play();
+}
+
 TEST_F(CrapsBetting, TheSpaceBarRepeatsTheLastHandWhileTheBankCoversIt) {
     Open({Person("Ann", 35)});
     Bet(script, {Five, Five, One}, kField);

@@ -35,6 +35,16 @@ TEST(CrapsPayouts, EveryRegionOnEveryRollAndPointPaysWhatTheCardSays) {
     }
 }
 
+// Nothing can stand behind a line that has no point yet, and nothing is owed on it.
+TEST(CrapsPayouts, OddsBehindTheLineWithoutAPointAreWorthNothing) {
+    for (const int region : {kPassOdds, kDontPassOdds}) {
+        for (int sum = 2; sum <= 12; ++sum) {
+            EXPECT_EQ(PayoutFactor(region, sum, kNoPoint), 0) << kCrapsLocs[region].name << sum;
+            EXPECT_EQ(WinAmount(region, 10, sum, kNoPoint), 0) << kCrapsLocs[region].name << sum;
+        }
+    }
+}
+
 TEST(CrapsDice, AllRollsAreEquallyLikely) {
     constexpr int kEach = 20000;
     SeedRandom(1);
