@@ -1,4 +1,6 @@
-# How the layers are put together into programs. The build tree has the shape of an install.
+# How the layers are put together into programs. The build tree has the shape of an install, but
+# that it keeps the games beside casino in bin/: an install puts them in libexec/tarrowyn, so that
+# only casino is on the PATH (platform/paths.cpp looks for them and their data there).
 
 set(TARROWYN_GAMES blackjack baccarat craps stud5 stud7 draw5 slotdf slotfb slotbu slotfj)
 
@@ -32,7 +34,11 @@ function(tarrowyn_program name)
   tarrowyn_link_layers(${name} HOST sdl_host LIBRARIES ${ARG_LIBRARIES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARROWYN_BIN_DIR})
   add_dependencies(suite ${name})
-  install(TARGETS ${name})
+  if(name IN_LIST TARROWYN_GAMES)
+    install(TARGETS ${name} DESTINATION libexec/tarrowyn)
+  else()
+    install(TARGETS ${name} DESTINATION bin)
+  endif()
 
   if(BUILD_TESTING)
     add_executable(${name}_headless)

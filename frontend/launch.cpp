@@ -26,7 +26,7 @@ int PlayGame(const GameEntry& game, const CurrentGame& party, bool silent, const
     WriteOrFail(kCurrentGamePath, EncodeCurrentGame(party), platform::Durability::Scratch);
     std::vector<std::string> arguments;
     if (silent) arguments.emplace_back("1");
-    const int status = platform::RunSibling(std::string(game.program), arguments);
+    const int status = platform::RunGame(std::string(game.program), arguments);
     // A game that fails before its players are seated leaves the file behind.
     platform::RemoveFile(kCurrentGamePath);
     return status;

@@ -31,8 +31,21 @@ std::string UserFolder() {
     return user != nullptr ? user->pw_dir : ".";
 }
 
+// An install keeps the games here, below the folder that holds bin/ and share/tarrowyn, so that
+// only casino is on the PATH. Every other program, and in the build tree every program, lies in a
+// folder just below it.
+constexpr std::string_view kInstalledGames = "/libexec/tarrowyn";
+
+// The folder that holds share/tarrowyn.
+fs::path Root() {
+    std::string folder = ProgramFolder();
+    if (!folder.ends_with(kInstalledGames)) return fs::path(folder).parent_path();
+    folder.resize(folder.size() - kInstalledGames.size());
+    return folder;
+}
+
 const std::string& DataFolder() {
-    static const std::string folder = fs::path(ProgramFolder()).parent_path() / "share/tarrowyn";
+    static const std::string folder = Root() / "share/tarrowyn";
     return folder;
 }
 
@@ -69,6 +82,12 @@ std::optional<std::string_view> BelowHome(std::string_view dosPath) {
 std::string ProgramFolder() {
     std::error_code error;
     return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+std::string GameProgram(std::string_view name) {
+    const fs::path installed = Root().native() + std::string(kInstalledGames);
+    std::error_code error;
+    return (fs::is_directory(installed, error) ? installed : fs::path(ProgramFolder())) / name;
 }
 
 std::string HomeFolder() {

@@ -9,6 +9,8 @@ namespace tarrowyn::platform {
 
 // The folder that holds the running program.
 std::string ProgramFolder();
+// Where casino finds a game's program: in an install's libexec/tarrowyn, or else beside casino.
+std::string GameProgram(std::string_view name);
 // The folder that "c:\wyrn\" stands for. It may not exist yet.
 std::string HomeFolder();
 

@@ -63,8 +63,8 @@ void ClaimHome() {
     }
 }
 
-int RunSibling(const std::string& name, std::vector<std::string> arguments) {
-    std::string path = ProgramFolder() + '/' + name;
+int RunGame(const std::string& name, std::vector<std::string> arguments) {
+    std::string path = GameProgram(name);
     std::vector<char*> words{path.data()};
     for (std::string& argument : arguments) words.push_back(argument.data());
     words.push_back(nullptr);

@@ -23,9 +23,9 @@ std::vector<HomeFile> ListHome();
 // Throws a std::runtime_error, worded for the user, when it is claimed already or out of reach.
 void ClaimHome();
 
-// Runs a program of this program's own folder and gives its exit status, or 128 plus the signal
-// that killed it. Signals that ask this program to end meanwhile are passed on to it. Throws a
-// std::runtime_error when it cannot be started.
-int RunSibling(const std::string& name, std::vector<std::string> arguments);
+// Runs one of the games and gives its exit status, or 128 plus the signal that killed it. Signals
+// that ask this program to end meanwhile are passed on to it. Throws a std::runtime_error when it
+// cannot be started.
+int RunGame(const std::string& name, std::vector<std::string> arguments);
 
 }  // namespace tarrowyn::platform

@@ -4,9 +4,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "common/screens/menu_layout.h"
 #include "common/screens/tour_layout.h"
+#include "frontend/game_list.h"
 #include "frontend/lobby_layout.h"
 #include "tests/support/headless_program.h"
 #include "tests/support/table_home.h"
@@ -15,14 +17,31 @@
 namespace tarrowyn::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 
 constexpr Point kTablesMenuButton{337, 461};
 constexpr Point kBetOneCoinButton{337, 431};
 constexpr RECT kStud5Tile = casino::GameArea(3);
 constexpr RECT kFathomBelleTile = casino::GameArea(7);
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    return names;
+}
+
+std::vector<std::string> LinesOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
 
 void LeaveByMenu(HeadlessProgram& program, MenuButton button) {
     program.Click(kTablesMenuButton);
@@ -181,6 +200,39 @@ TEST_F(CasinoTest, TheWindowStaysPutOnTheWayToAGameAndBack) {
 
     casino.Signal(SIGTERM);
     casino.Wait();
+}
+
+TEST_F(CasinoTest, AnInstallPutsOnlyCasinoOnThePathAndItsGamesFindTheirData) {
+    const TemporaryFolder prefix;
+    ChildProcess install({TARROWYN_CMAKE, "--install", BuildPath(""), "--prefix", prefix.Path()});
+    const std::string said = install.ReadAll();
+    ASSERT_EQ(install.Wait(), 0) << said;
+
+    std::vector<std::string> games;
+    for (const casino::GameEntry& game : casino::kGames) games.emplace_back(game.program);
+    EXPECT_THAT(NamesIn(prefix.PathOf("bin")), ElementsAre("casino"));
+    EXPECT_THAT(NamesIn(prefix.PathOf("libexec/tarrowyn")), UnorderedElementsAreArray(games));
+    EXPECT_THAT(LinesOf(prefix.PathOf("share/applications/casino-tarrowyn.desktop")),
+                Contains("Exec=\"" + prefix.PathOf("bin/casino") + '"'));
+
+    // Started as the desktop starts it, from a folder of no account.
+    VirtualDesktop desktop;
+    const TemporaryFolder elsewhere;
+    Environment settings = desktop.Settings();
+    settings["PATH"] = prefix.PathOf("bin");
+    ChildProcess casino({"/usr/bin/env", "-C", elsewhere.Path(), "casino", "--silent"}, settings);
+    desktop.FindWindow();
+    desktop.Click(kStud5Tile.Centre(), platform::kDialogScreen);
+    desktop.FindWindow();
+    // Only a game that has found its pictures lays its table and opens the menu.
+    ASSERT_TRUE(Eventually([&] {
+        desktop.Click(kTablesMenuButton);
+        return home.Read("holdit.dat").has_value();
+    }));
+    desktop.Click(MenuButtons[kMenuQuit].area.Centre(), platform::kDialogScreen);
+    EXPECT_EQ(casino.Wait(), 255);
+    EXPECT_THAT(casino.ReadAll(), IsEmpty());
+    EXPECT_THAT(NamesIn(elsewhere.Path()), IsEmpty());
 }
 
 TEST_F(CasinoTest, AfterATournamentTheLobbyOffersAnotherOrOrdinaryPlay) {
