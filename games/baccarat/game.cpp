@@ -42,7 +42,7 @@ void SetBCTable() {
     SetGameButtons(bcButtons);
     DisableButtons(kContinueButton, kContinueButton);
     ShowButtons(kMenuButton, kChangeButton);
-    cardtable::SweepTable();
+    cardtable::SweepTable(kHandCloth);
     for (int who = 0; who < kSeats; ++who) {
         if (player[who].ok) DisplayVigorish(who);
     }

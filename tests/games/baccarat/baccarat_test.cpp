@@ -1,4 +1,5 @@
 #include "common/display/cards.h"
+#include "common/display/memory_picture.h"
 #include "common/display/random.h"
 #include "common/framework/game_contract.h"
 #include "common/framework/seats.h"
@@ -215,6 +216,43 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome{"PlayerWins", std::string(kPlayerWins), Spot::Player},
                     Outcome{"Tie", "TT 99", Spot::Tie}),
     [](const auto& row) { return row.param.name; });
+
+struct Departure {
+    std::string name;
+    int handsPlayed = 0;  // by the computer in seat 1, with five on the Banker, before it leaves
+    bool owes = false;
+};
+
+class BaccaratDeparture : public Baccarat, public testing::WithParamInterface<Departure> {};
+
+TEST_P(BaccaratDeparture, LeavesTheSeatsRackAndCommissionAsTheyWere) {
+    Seat(1000, {1000});
+    script.Then([] {
+        NPC[1] = {};
+        NPC[1][63] = 100;  // the lowest rung
+        NPC[1][73] = 100;  // the Banker
+    });
+    Picture before;
+    for (int hand = 0; hand <= GetParam().handsPlayed; ++hand) {
+        if (hand == GetParam().handsPlayed) script.Then([] { NPC[1] = {}; });
+        Bet({kFive}, AreaOf(Spot::Player));
+        PlayHand(kBankerWins);
+        script.Then([&] { before = CurrentScreen(); });
+        Press(kContinueButton);
+    }
+    script.Move(bcButtons[kHelpButton - 1].area.Centre());
+    Play();
+    EXPECT_TRUE(IsOffered(kDoneButton));
+    EXPECT_FALSE(player[1].ok);
+    std::vector kept{RackArea(1)};
+    if (GetParam().owes) kept.push_back(VigorishClearRect[1]);
+    ExpectSweptKeeping(before, kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BaccaratDeparture,
+                         testing::Values(Departure{"BetsNothing", 0, false},
+                                         Departure{"OwesACommission", 1, true}),
+                         [](const auto& row) { return row.param.name; });
 
 struct ZeroBet {
     std::string name;
