@@ -254,6 +254,38 @@ INSTANTIATE_TEST_SUITE_P(, BaccaratDeparture,
                                          Departure{"OwesACommission", 1, true}),
                          [](const auto& row) { return row.param.name; });
 
+struct Debt {
+    std::string name;
+    int vigorish = 0;  // in Ada's file
+    Spot spot;         // of her bet
+    std::string shoe;
+    bool shown = false;  // at the end of the hand
+};
+
+class BaccaratDebt : public Baccarat, public testing::WithParamInterface<Debt> {};
+
+TEST_P(BaccaratDebt, IsShownOnceABankerWinOrACollectionShowsIt) {
+    const auto shown = [] {
+        const Picture box = Crop(CurrentScreen(), VigorishClearRect[0]);
+        ClearRect(VigorishClearRect[0]);
+        return ChangedArea(box, Crop(CurrentScreen(), VigorishClearRect[0])) != RECT{};
+    };
+    Seat(1000, {}, Tournament::None, GetParam().vigorish);
+    script.Then([&] { EXPECT_FALSE(shown()) << "at the first bet"; });
+    Bet({kFive}, AreaOf(GetParam().spot));
+    PlayHand(GetParam().shoe);
+    Play();
+    EXPECT_EQ(shown(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BaccaratDebt,
+    testing::Values(Debt{"NotForAPlayerWin", 60, Spot::Player, std::string(kPlayerWins), false},
+                    Debt{"NotForALoss", 60, Spot::Banker, std::string(kPlayerWins), false},
+                    Debt{"AfterABankerWin", 60, Spot::Banker, std::string(kBankerWins), true},
+                    Debt{"AfterACollection", 150, Spot::Player, std::string(kPlayerWins), true}),
+    [](const auto& row) { return row.param.name; });
+
 struct ZeroBet {
     std::string name;
     std::vector<int> bytes;  // of the character, at 100; the others are 0
