@@ -38,14 +38,12 @@ void ClearBCHandVariables() {
     for (int who = 0; who < kSeats; ++who) cardtable::ClearBets(who);
 }
 
+// The commission boxes are left alone: what is owed stays in view from the hand that showed it.
 void SetBCTable() {
     SetGameButtons(bcButtons);
     DisableButtons(kContinueButton, kContinueButton);
     ShowButtons(kMenuButton, kChangeButton);
-    cardtable::SweepTable();
-    for (int who = 0; who < kSeats; ++who) {
-        if (player[who].ok) DisplayVigorish(who);
-    }
+    cardtable::SweepTable(kHandCloth);
 }
 
 void PrepareHand() {

@@ -23,6 +23,15 @@ constexpr Point CardLocation(int hand, int cardnr) {
     return (hand == kPlayerHand ? kPlayersCards : kBankersCards) + Point{kCardSpacing * cardnr, 0};
 }
 
+// What is cleared for a new hand: where the Player's and the Banker's cards lie, and then where
+// the stakes and payoffs of the seats do, together.
+inline constexpr std::array<RECT, 6> kHandCloth{{{216, 81, 344, 177},
+                                                 {328, 81, 432, 177},
+                                                 {72, 80, 208, 341},
+                                                 {208, 80, 320, 361},
+                                                 {320, 80, 416, 360},
+                                                 {416, 80, 552, 345}}};
+
 inline constexpr std::array kSpots{Spot::Banker, Spot::Player, Spot::Tie};
 
 constexpr int BetPileOf(Spot spot) {

@@ -60,7 +60,8 @@ void GetBCResult(int who, Spot winner) {
     AddMoney(seat.winnings, payout.returned);
     seat.vigorish += payout.centsOwed;
     cardtable::CreatePayoffStack(who, payout.pictured, PayoffPileOf(winner));
-    DisplayVigorish(who);
+    // Only the Banker takes a commission, and so only its win shows what is owed.
+    if (winner == Spot::Banker) DisplayVigorish(who);
 }
 
 void DisplayVigorish(int who) {

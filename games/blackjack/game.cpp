@@ -1,5 +1,6 @@
 // The blackjack program's run: one hand after another, from the bets to Continue.
 #include <string>
+#include <vector>
 
 #include "common/display/phase.h"
 #include "common/display/sound.h"
@@ -48,13 +49,33 @@ void ClearBJHandVariables() {
     }
 }
 
+// Where the cards and stakes of the last hand lie: the card and bet areas, and as far as a long
+// hand ran past its card area.
+std::vector<RECT> ClothOfLastHand() {
+    std::vector<RECT> cloth(CardRegion.begin(), CardRegion.end());
+    cloth.insert(cloth.end(), ClearBettingRect.begin(), ClearBettingRect.end());
+    for (int slot = 0; slot < kHandSlots; ++slot) {
+        const int cards = player[slot].nrcards;
+        if (cards == 0) continue;
+        const Point first = CardLocation(slot, 0);
+        const Point last = CardLocation(slot, cards - 1);
+        cloth.push_back(RectAt(first, {last.x - first.x + kCardSize.width, kCardSize.height}));
+    }
+    return cloth;
+}
+
+void SetBJTable(std::span<const RECT> cloth) {
+    SetUpBettingButtons();
+    cardtable::SweepTable(cloth);
+}
+
 void PrepareHand() {
     if (tournamentMode == Tournament::Blackjack) gMinimumBet = gMaximumBet = kTournamentBet;
     FreshenTheDeck();
+    const std::vector<RECT> cloth = ClothOfLastHand();
     ClearBJHandVariables();
     cardtable::UnseatThoseBelowMinimum();
-    SetUpBettingButtons();
-    cardtable::SweepTable();
+    SetBJTable(cloth);
     CheckForReshuffle();
     CollectBankData();
     cardtable::CheckPlayerStatus(gMinimumBet);

@@ -49,8 +49,15 @@ constexpr Point CardLocation(int slot, int cardnr) {
     return kHandPlaces[slot].firstCard + Point{kCardSpacing * cardnr, 0};
 }
 
-inline constexpr std::array<RECT, kSeats> CardRegion{
-    {{488, 168, 632, 304}, {328, 235, 472, 361}, {168, 235, 312, 361}, {8, 168, 152, 304}}};
+// Where the cards of each seat, and last of the dealer, lie. A long hand runs on to the right.
+inline constexpr std::array<RECT, kSeats + 1> CardRegion{{{488, 168, 632, 304},
+                                                          {328, 235, 472, 361},
+                                                          {168, 235, 312, 361},
+                                                          {8, 168, 152, 304},
+                                                          {264, 46, 432, 142}}};
+// Where a seat's stakes and payoff lie.
+inline constexpr std::array<RECT, kSeats> ClearBettingRect{
+    {{520, 108, 592, 160}, {376, 176, 448, 228}, {200, 176, 272, 229}, {48, 109, 120, 161}}};
 
 inline constexpr int kBetPile = kFirstBetStack;
 // A double, a split hand's stake, or insurance.

@@ -65,8 +65,8 @@ void CheckPlayerStatus(Money leastBank) {
     if (!anyoneLeft) goodbye(ExitStatus::Done);
 }
 
-void SweepTable() {
-    ClearRect(kTableTop);
+void SweepTable(std::span<const RECT> cloth) {
+    for (const RECT& area : cloth) ClearRect(area);
     for (int who = 0; who < kSeats; ++who) DrawPlayerChips(who);
     DrawDiscardBox();
 }

@@ -1,11 +1,13 @@
 // The steps of a hand that blackjack and baccarat take alike.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "common/display/sound_names.h"
 #include "common/framework/messages.h"
 #include "common/framework/money.h"
+#include "platform/geometry.h"
 
 namespace tarrowyn::cardtable {
 
@@ -19,9 +21,10 @@ void UnseatThoseBelowMinimum();
 // Takes out the persons who have less than `leastBank`, and ends the program when none is left.
 void CheckPlayerStatus(Money leastBank);
 
-// Repaints all of the cloth, since a long hand may have reached anywhere, with the racks and the
-// discard tray on it.
-void SweepTable();
+// Clears the last hand off the cloth: repaints `cloth`, where its cards and stakes lay, and draws
+// the racks of those at the table and the discard tray. A seat that has left keeps its rack as it
+// was.
+void SweepTable(std::span<const RECT> cloth);
 
 void DisplayNameAndBank(int who);
 // Shows a prompt, and waits while the dealer says it.

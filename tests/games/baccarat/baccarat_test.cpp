@@ -1,4 +1,5 @@
 #include "common/display/cards.h"
+#include "common/display/memory_picture.h"
 #include "common/display/random.h"
 #include "common/framework/game_contract.h"
 #include "common/framework/seats.h"
@@ -214,6 +215,75 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Outcome{"BankerWins", std::string(kBankerWins), Spot::Banker},
                     Outcome{"PlayerWins", std::string(kPlayerWins), Spot::Player},
                     Outcome{"Tie", "TT 99", Spot::Tie}),
+    [](const auto& row) { return row.param.name; });
+
+struct Departure {
+    std::string name;
+    int handsPlayed = 0;  // by the computer in seat 1, with five on the Banker, before it leaves
+    bool owes = false;
+};
+
+class BaccaratDeparture : public Baccarat, public testing::WithParamInterface<Departure> {};
+
+TEST_P(BaccaratDeparture, LeavesTheSeatsRackAndCommissionAsTheyWere) {
+    Seat(1000, {1000});
+    script.Then([] {
+        NPC[1] = {};
+        NPC[1][63] = 100;  // the lowest rung
+        NPC[1][73] = 100;  // the Banker
+    });
+    Picture before;
+    for (int hand = 0; hand <= GetParam().handsPlayed; ++hand) {
+        if (hand == GetParam().handsPlayed) script.Then([] { NPC[1] = {}; });
+        Bet({kFive}, AreaOf(Spot::Player));
+        PlayHand(kBankerWins);
+        script.Then([&] { before = CurrentScreen(); });
+        Press(kContinueButton);
+    }
+    script.Move(bcButtons[kHelpButton - 1].area.Centre());
+    Play();
+    EXPECT_TRUE(IsOffered(kDoneButton));
+    EXPECT_FALSE(player[1].ok);
+    std::vector kept{RackArea(1)};
+    if (GetParam().owes) kept.push_back(VigorishClearRect[1]);
+    ExpectSweptKeeping(before, kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BaccaratDeparture,
+                         testing::Values(Departure{"BetsNothing", 0, false},
+                                         Departure{"OwesACommission", 1, true}),
+                         [](const auto& row) { return row.param.name; });
+
+struct Debt {
+    std::string name;
+    int vigorish = 0;  // in Ada's file
+    Spot spot;         // of her bet
+    std::string shoe;
+    bool shown = false;  // at the end of the hand
+};
+
+class BaccaratDebt : public Baccarat, public testing::WithParamInterface<Debt> {};
+
+TEST_P(BaccaratDebt, IsShownOnceABankerWinOrACollectionShowsIt) {
+    const auto shown = [] {
+        const Picture box = Crop(CurrentScreen(), VigorishClearRect[0]);
+        ClearRect(VigorishClearRect[0]);
+        return ChangedArea(box, Crop(CurrentScreen(), VigorishClearRect[0])) != RECT{};
+    };
+    Seat(1000, {}, Tournament::None, GetParam().vigorish);
+    script.Then([&] { EXPECT_FALSE(shown()) << "at the first bet"; });
+    Bet({kFive}, AreaOf(GetParam().spot));
+    PlayHand(GetParam().shoe);
+    Play();
+    EXPECT_EQ(shown(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BaccaratDebt,
+    testing::Values(Debt{"NotForAPlayerWin", 60, Spot::Player, std::string(kPlayerWins), false},
+                    Debt{"NotForALoss", 60, Spot::Banker, std::string(kPlayerWins), false},
+                    Debt{"AfterABankerWin", 60, Spot::Banker, std::string(kBankerWins), true},
+                    Debt{"AfterACollection", 150, Spot::Player, std::string(kPlayerWins), true}),
     [](const auto& row) { return row.param.name; });
 
 struct ZeroBet {

@@ -309,6 +309,35 @@ TEST_F(Blackjack, NothingOfALongHandIsLeftForTheNext) {
     EXPECT_EQ(ChangedArea(before, Crop(CurrentScreen(), cardtable::kTableTop)), RECT{});
 }
 
+struct Departure {
+    std::string name;
+    Money bank = 0;           // of the computer in seat 1
+    std::vector<int> habits;  // of the computer
+    std::string shoe;         // for a hand on which Ada doubles and wins, with a pile of each kind
+};
+
+class BlackjackDeparture : public Blackjack, public testing::WithParamInterface<Departure> {};
+
+TEST_P(BlackjackDeparture, LeavesTheSeatsRackAsItWasAndClearsTheRest) {
+    Seat(1000, {GetParam().bank});
+    GiveComputerHabits(GetParam().habits);
+    Picture before;
+    PlayHand({kFive}, GetParam().shoe, {kDouble});
+    script.Then([&] { before = CurrentScreen(); });
+    Press(kContinueButton);
+    script.Move(bjButtons[kHelpButton - 1].area.Centre());
+    Play();
+    EXPECT_TRUE(IsOffered(kDoneButton));
+    EXPECT_FALSE(player[1].ok);
+    ExpectSweptKeeping(before, {RackArea(1)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BlackjackDeparture,
+    testing::Values(Departure{"BetsNothing", 1000, {}, "6T 57 9"},
+                    Departure{"FallsBelowTheMinimum", 7, {BetsRung(0)}, "67T 597 9"}),
+    [](const auto& row) { return row.param.name; });
+
 TEST_F(Blackjack, EndsWhenTheLastPersonCannotMeetTheMinimum) {
     Seat(9, {1000});
     PlayHand({kOne, kOne, kOne, kOne, kOne}, "TTA 99K", {});

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "common/display/cards.h"
+#include "common/display/memory_picture.h"
+#include "common/framework/chips.h"
 #include "common/framework/player_file.h"
 #include "common/framework/program.h"
 #include "common/framework/seats.h"
@@ -67,8 +69,37 @@ bool CardTableTest::IsOffered(int button) {
     return gameButtons[button].active;
 }
 
+RECT CardTableTest::RackArea(int seat) {
+    RECT area = RectAt(cardtable::kRacks[seat][0], kChipStackSize);
+    for (const Point pile : cardtable::kRacks[seat]) {
+        const RECT box = RectAt(pile, kChipStackSize);
+        area = {std::min(area.left, box.left), std::min(area.top, box.top),
+                std::max(area.right, box.right), std::max(area.bottom, box.bottom)};
+    }
+    return area;
+}
+
 PlayerStuff CardTableTest::Saved() const {
     return ReadPlayerFile(PlayerFilePath("Ada", tournamentMode)).value();
+}
+
+void CardTableTest::ExpectSweptKeeping(const Picture& before, const std::vector<RECT>& kept) {
+    const Picture shown = CurrentScreen();
+    ClearRect(cardtable::kTableTop);
+    for (int who = 0; who < kSeats; ++who) DrawPlayerChips(who);
+    DrawDiscardBox();
+    Picture expected = CurrentScreen();
+    for (const RECT& area : kept) {
+        EXPECT_NE(ChangedArea(Crop(expected, area), Crop(before, area)), RECT{})
+            << testing::PrintToString(area);
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                expected.pixels[y * expected.size.width + x] = before.At({x, y});
+            }
+        }
+    }
+    EXPECT_EQ(ChangedArea(Crop(expected, cardtable::kTableTop), Crop(shown, cardtable::kTableTop)),
+              RECT{});
 }
 
 std::string CardTableTest::TakeSpeech() {

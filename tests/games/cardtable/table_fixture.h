@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/framework/player_record.h"
+#include "tests/support/picture.h"
 #include "tests/support/script.h"
 #include "tests/support/temporary_home.h"
 
@@ -36,8 +37,14 @@ protected:
     Ending Play();
 
     static bool IsOffered(int button);
+    // Where a seat's rack is drawn.
+    static RECT RackArea(int seat);
     // Ada's running file.
     PlayerStuff Saved() const;
+    // Expects the cloth above the console to look cleared for a new hand since `before`: bare, with
+    // the racks of those at the table and the discard tray, but with each of `kept` as it was, when
+    // it showed more than bare cloth. It draws on the screen, so the game must be over.
+    static void ExpectSweptKeeping(const Picture& before, const std::vector<RECT>& kept);
     // What the dealer has said since the last call, without the noises of cards, chips and buttons.
     std::string TakeSpeech();
 
