@@ -1,9 +1,12 @@
 // A poker table that leads a network of two, with the test at the other station.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "common/display/clocks.h"
 #include "common/display/input_queue.h"
 #include "common/framework/seats.h"
+#include "common/framework/shoe.h"
 #include "common/link/link.h"
 #include "common/link/network/token.h"
 #include "common/link/setup_files.h"
@@ -222,6 +225,33 @@ INSTANTIATE_TEST_SUITE_P(Poker, DrawTest,
                                          Draw{"ADiscardBack", "Ad Kc 9h 2s 7s"},
                                          Draw{"TheSameFreshCardTwice", "Ad Kc 9h 5h 5h"}),
                          testing::PrintToStringParamName());
+
+// Bo's station dealt him the five cards that are left in this station's shoe, so that Ann's draw
+// passes over all of them.
+TEST_F(LinkedPokerTest, ADrawThatUsesTheShoeUpGoesOnFromAFreshOne) {
+    Play({Person("Ann")}, [] {
+        FreshenTheDeck();
+        ShuffleForHand();
+        std::vector<int> dealt;
+        while (std::ranges::count_if(UndealtCards(), IsPlayingCard) > kHandCards) {
+            dealt.push_back(DealTopCard());
+        }
+        std::ranges::copy_if(UndealtCards(), player[kBo].cards.begin(), IsPlayingCard);
+        player[kBo].nrcards = kHandCards;
+        std::ranges::copy_n(dealt.begin(), 2, player[0].cards.begin());
+        player[0].nrcards = 2;
+        NoteCardsDealt(kBo);
+        NoteCardsDealt(0);
+
+        DealReplacements(0, Face::Up);
+        std::vector<int> inPlay;
+        for (const int who : {0, kBo}) {
+            std::ranges::copy(FirstFive(CardsOf(who)), back_inserter(inPlay));
+        }
+        EXPECT_THAT(inPlay, testing::Each(testing::Truly(IsPlayingCard)));
+        EXPECT_EQ(std::set(inPlay.begin(), inPlay.end()).size(), inPlay.size()) << "a card twice";
+    });
+}
 
 // The first hand loses Bo's station over a message that makes no sense, and the second is played
 // against the computer in his seat.
