@@ -1,11 +1,13 @@
 #include "games/poker/deal.h"
 
+#include <algorithm>
 #include <bitset>
 
 #include "common/display/clocks.h"
 #include "common/display/mouse.h"
 #include "common/display/sound.h"
 #include "common/framework/seats.h"
+#include "common/framework/shoe.h"
 #include "common/link/linked_deal.h"
 #include "games/poker/hands.h"
 #include "games/poker/layout.h"
@@ -28,9 +30,21 @@ bool NoteCard(int card) {
     return fresh;
 }
 
+// Passing over the cards that other stations dealt can use the shoe up. Then it is shuffled anew,
+// once, as for a hand; the cards in play stay noted and are passed over again.
+int FreshCard(int (*source)()) {
+    bool reshuffled = false;
+    while (true) {
+        if (!reshuffled && std::ranges::none_of(UndealtCards(), IsPlayingCard)) {
+            shuffle();
+            reshuffled = true;
+        }
+        if (const int card = source(); NoteCard(card)) return card;
+    }
+}
+
 void DealNextCard(int who, Face face, int (*source)()) {
-    int card = source();
-    while (!NoteCard(card)) card = source();
+    const int card = FreshCard(source);
 
     PlayerStuff& seat = player[who];
     const Point place = CardLocation(who, seat.nrcards);

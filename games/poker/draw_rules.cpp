@@ -1,6 +1,7 @@
 #include "games/poker/draw_rules.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "common/display/random.h"
 
@@ -33,7 +34,7 @@ struct Card {
     int slot = 0;
 };
 
-// Lowest value first, and equal values in the order of their slots.
+// Lowest value first, and equal values by suit: a look for flushes leaves them so.
 using SortedHand = std::array<Card, kHandCards>;
 
 SortedHand Sorted(const FiveCards& cards) {
@@ -41,7 +42,7 @@ SortedHand Sorted(const FiveCards& cards) {
     for (int slot = 0; slot < kHandCards; ++slot) {
         hand[slot] = {PokerValue(cards[slot]), PokerSuit(cards[slot]), slot};
     }
-    std::ranges::stable_sort(hand, {}, &Card::value);
+    std::ranges::sort(hand, {}, [](const Card& card) { return std::tuple(card.value, card.suit); });
     return hand;
 }
 

@@ -37,7 +37,7 @@ TEST(PokerDraw, AComputerHoldsItsHandOrItsBestDraw) {
         {"5d 6c 7h 8s Kd", "....x", 7},  // open straights
         {"2d 9c Th Js Qd", "x....", 7},
         {"2d 3c 4h 9s Ad", "...x.", 7},
-        {"2c 3d 4s 4h As", "...x.", 7},  // of two equal cards the later one goes
+        {"2c 3d 4s 4h As", "..x..", 7},  // of two equal cards the one of the later suit goes
         {"2c 3d 4h 4s As", "...x.", 7},
         {"5d 6c 8h 9s Kd", "....x", 5},  // inside straights
         {"2d 4c 5h 9s Ad", "...x.", 5},

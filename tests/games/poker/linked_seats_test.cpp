@@ -1,9 +1,12 @@
 // A poker table that leads a network of two, with the test at the other station.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "common/display/clocks.h"
 #include "common/display/input_queue.h"
 #include "common/framework/seats.h"
+#include "common/framework/shoe.h"
 #include "common/link/link.h"
 #include "common/link/network/token.h"
 #include "common/link/setup_files.h"
@@ -129,9 +132,21 @@ TEST_F(LinkedPokerTest, AnotherStationsHandIsShownWithItsHoleCardsDownAfterItsDi
     EXPECT_FALSE(StepsLeft());
 }
 
-// Bo's turn as his station tells it, against a bet of $10 that Ann made, with $700 in his bank. A
-// raise that is believed is shown by the table's clock, and so is left to the games between
-// stations.
+// When Bo's station tells of his ante or turn: the bet standing, and what he has in his bank.
+struct Moment {
+    Money bet = 10;
+    Money bank = 700;
+    bool ante = false;
+};
+
+// Ann has bet $10.
+constexpr Moment kFacingTen;
+constexpr Moment kOpeningRich{0, 200'000};
+constexpr Moment kAnte{0, 700, true};
+constexpr Moment kAnteBroke{0, 0, true};
+
+// Bo's ante or turn as his station tells it. This station keeps to its own limits of $50 for a bet
+// and for a raise, but believes what any table allows.
 struct Telling {
     std::string name;
     Money wager = 0;
@@ -140,6 +155,7 @@ struct Telling {
     int bettingptr = 0;
     int nrRaises = 0;
     bool believed = false;
+    Moment moment = kFacingTen;
 };
 
 void PrintTo(const Telling& telling, std::ostream* out) {
@@ -148,37 +164,56 @@ void PrintTo(const Telling& telling, std::ostream* out) {
 
 class TellingTest : public LinkedPokerTest, public testing::WithParamInterface<Telling> {};
 
-TEST_P(TellingTest, ATurnIsBelievedOnlyWhenTheSeatCanHaveMadeIt) {
+TEST_P(TellingTest, AnAnteOrATurnIsBelievedOnlyWhenTheSeatCanHaveMadeIt) {
     const Telling& told = GetParam();
+    const Moment& at = told.moment;
     PlayerStuff bo = Remote("Bo");
     bo.wager = told.wager;
     bo.bank = told.bank;
     bo.ok = told.ok;
     QueuePut(Record(bo));
-    QueuePut(Short(told.bettingptr));
-    QueuePut(Short(told.nrRaises));
+    if (!at.ante) {
+        QueuePut(Short(told.bettingptr));
+        QueuePut(Short(told.nrRaises));
+    }
+    // Bo has said all. The pause after a bet or raise that is believed needs the table's clock.
+    Queue([] {
+        SetInterrupts();
+        return true;
+    });
     Play({Person("Ann")}, [&] {
-        betting.CurrentWager = betting.TotalWager = 10;
-        EXPECT_EQ(AwaitTurn(kBo), told.believed);
+        InitializePokerOptions();
+        player[kBo].bank = at.bank;
+        betting.CurrentWager = betting.TotalWager = at.bet;
+        if (at.ante) {
+            AwaitAnte(kBo);
+        } else {
+            EXPECT_EQ(AwaitTurn(kBo), told.believed);
+        }
         EXPECT_EQ(IsLinked(), told.believed);
         const Money paid = told.believed ? told.wager : 0;
-        EXPECT_EQ(betting.TotalWager, 10 + paid);
-        EXPECT_EQ(player[kBo].bank, 700 - paid);
+        EXPECT_EQ(betting.TotalWager, at.bet + paid);
+        EXPECT_EQ(player[kBo].bank, at.bank - paid);
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Poker, TellingTest,
-                         testing::Values(Telling{"ACall", 10, 690, true, 0, 0, true},
-                                         Telling{"AFold", 0, 700, false, 0, 0, true},
-                                         Telling{"ARaiseBeyondAnyTable", 511, 189, true, kBo, 1},
-                                         Telling{"ACallThatKeepsTheBank", 10, 700},
-                                         Telling{"AFoldThatPays", 10, 690, false},
-                                         Telling{"MoreThanTheBank", INT32_MAX, INT32_MAX, true, kBo,
-                                                 1},
-                                         Telling{"ACallThatSaysItRaised", 10, 690, true, kBo, 1},
-                                         Telling{"ARaiseThatIsNotCounted", 30, 670, true, kBo, 0},
-                                         Telling{"AnotherSeatBetLast", 30, 670, true, 0, 1}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Poker, TellingTest,
+    testing::Values(
+        Telling{"ACall", 10, 690, true, 0, 0, true}, Telling{"AFold", 0, 700, false, 0, 0, true},
+        Telling{"ARaiseBeyondThisTable", 510, 190, true, kBo, 1, true},
+        Telling{"ARaiseBeyondAnyTable", 511, 189, true, kBo, 1},
+        Telling{"ABetBeyondThisTable", 100'001, 99'999, true, kBo, 0, true, kOpeningRich},
+        Telling{"ABetBeyondAnyTable", 100'002, 99'998, true, kBo, 0, false, kOpeningRich},
+        Telling{"AnAnte", 1, 699, true, 0, 0, true, kAnte},
+        Telling{"NoAnteFromAnEmptyBank", 0, 0, true, 0, 0, true, kAnteBroke},
+        Telling{"AnAnteFromAnEmptyBank", 1, -1, true, 0, 0, false, kAnteBroke},
+        Telling{"ACallThatKeepsTheBank", 10, 700}, Telling{"AFoldThatPays", 10, 690, false},
+        Telling{"MoreThanTheBank", INT32_MAX, INT32_MAX, true, kBo, 1},
+        Telling{"ACallThatSaysItRaised", 10, 690, true, kBo, 1},
+        Telling{"ARaiseThatIsNotCounted", 30, 670, true, kBo, 0},
+        Telling{"AnotherSeatBetLast", 30, 670, true, 0, 1}),
+    testing::PrintToStringParamName());
 
 // Bo's hand after the draw, when this station dealt him the first five.
 struct Draw {
@@ -222,6 +257,33 @@ INSTANTIATE_TEST_SUITE_P(Poker, DrawTest,
                                          Draw{"ADiscardBack", "Ad Kc 9h 2s 7s"},
                                          Draw{"TheSameFreshCardTwice", "Ad Kc 9h 5h 5h"}),
                          testing::PrintToStringParamName());
+
+// Bo's station dealt him the five cards that are left in this station's shoe, so that Ann's draw
+// passes over all of them.
+TEST_F(LinkedPokerTest, ADrawThatUsesTheShoeUpGoesOnFromAFreshOne) {
+    Play({Person("Ann")}, [] {
+        FreshenTheDeck();
+        ShuffleForHand();
+        std::vector<int> dealt;
+        while (std::ranges::count_if(UndealtCards(), IsPlayingCard) > kHandCards) {
+            dealt.push_back(DealTopCard());
+        }
+        std::ranges::copy_if(UndealtCards(), player[kBo].cards.begin(), IsPlayingCard);
+        player[kBo].nrcards = kHandCards;
+        std::ranges::copy_n(dealt.begin(), 2, player[0].cards.begin());
+        player[0].nrcards = 2;
+        NoteCardsDealt(kBo);
+        NoteCardsDealt(0);
+
+        DealReplacements(0, Face::Up);
+        std::vector<int> inPlay;
+        for (const int who : {0, kBo}) {
+            std::ranges::copy(FirstFive(CardsOf(who)), back_inserter(inPlay));
+        }
+        EXPECT_THAT(inPlay, testing::Each(testing::Truly(IsPlayingCard)));
+        EXPECT_EQ(std::set(inPlay.begin(), inPlay.end()).size(), inPlay.size()) << "a card twice";
+    });
+}
 
 // The first hand loses Bo's station over a message that makes no sense, and the second is played
 // against the computer in his seat.
