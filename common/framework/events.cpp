@@ -34,10 +34,6 @@ EventType AwaitEvent() {
 
 EventType NextEvent() {
     ShowCursor();
-    return NextEventWithoutPointer();
-}
-
-EventType NextEventWithoutPointer() {
     const EventType type = TakeEvent();
     if (type == EventType::Key) HandleAltQ();
     return type;
