@@ -42,7 +42,7 @@ EventType NextEvent() {
 void HandleAltQ() {
     switch (Mevent.key) {
         case kKeyAltQ: goodbye(ExitStatus::Quit);
-        case 'S': gTableSoundOn = !gTableSoundOn; break;
+        case kKeySound: gTableSoundOn = !gTableSoundOn; break;
         case kKeyAltM: SwitchMusic(); break;
         default: break;
     }
