@@ -124,10 +124,9 @@ private:
         if (about == kQuitButton) return "Leave the casino. Every bank is saved.";
         if (about < kFirstSeatButton) return GameHint(kGames.at(about), party_);
         if (const auto order = OrderOf(about)) {
-            if (about >= kFirstWholeSeatButton && !IsSelected(order->seat)) {
-                return PickSeatHint(Shown(order->seat));
-            }
-            return SeatHint(Shown(order->seat), order->wanted);
+            if (about < kFirstWholeSeatButton) return SeatHint(Shown(order->seat), order->wanted);
+            return IsSelected(order->seat) ? PickedSeatHint(Shown(order->seat))
+                                           : PickSeatHint(Shown(order->seat));
         }
         return std::string(kTournaments.at(about - kFirstTournamentButton).summary);
     }

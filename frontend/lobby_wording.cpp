@@ -42,6 +42,12 @@ std::string SeatHint(const SeatChoice& choice, Occupant wanted) {
            ". Click for another computer player.";
 }
 
+// Unlike the hint of the button for a person, it says that the seat is empty now.
+std::string PickedSeatHint(const SeatChoice& choice) {
+    if (choice.IsEmpty()) return "An empty seat. Click it to seat a person.";
+    return SeatHint(choice, OccupantOf(choice));
+}
+
 std::optional<std::string> NameObjection(const std::string& name, int seat, CurrentGame party) {
     party.seats.at(seat) = {};
     if (HasPerson(party, name)) return name + " has a seat already.";

@@ -15,6 +15,8 @@ std::string GameHint(const GameEntry& game, const CurrentGame& party);
 std::string PickSeatHint(const SeatChoice& choice);
 // What choosing `wanted` would do to a seat that holds `choice`.
 std::string SeatHint(const SeatChoice& choice, Occupant wanted);
+// What a further click would do to a seat that holds `choice` and has been clicked.
+std::string PickedSeatHint(const SeatChoice& choice);
 
 // Why a person of this name cannot take the seat, if that is so.
 std::optional<std::string> NameObjection(const std::string& name, int seat, CurrentGame party);

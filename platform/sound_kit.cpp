@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/run_state.h"
+#include "platform/wave.h"
 
 namespace tarrowyn::platform {
 namespace {
@@ -40,6 +41,10 @@ bool VOCPlaying() {
 
 void WaitForVOC() {
     if (VOCPlaying()) SleepUntil(soundEnd);
+}
+
+void WaitAsLongAsWAVFile(std::string_view path) {
+    if (const std::optional<Duration> length = WaveLength(path)) Sleep(*length);
 }
 
 void SetLoopMode(bool loop) {

@@ -16,6 +16,8 @@ bool PlayWAVFile(std::string_view path);
 bool VOCPlaying();
 // Sleeps until the digitized sound has ended.
 void WaitForVOC();
+// Sleeps for as long as the WAV file would play: a wait on a sound that nobody is to hear.
+void WaitAsLongAsWAVFile(std::string_view path);
 
 // Whether the next piece to be started repeats. A piece keeps the mode that it was started with,
 // and digitized sounds never loop.

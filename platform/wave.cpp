@@ -1,6 +1,8 @@
 #include "platform/wave.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "platform/files.h"
 
@@ -74,6 +76,14 @@ std::optional<Wave> DecodeWave(ByteView file) {
 std::optional<Wave> LoadWave(std::string_view path) {
     const std::optional<Bytes> file = ReadFile(path);
     return file ? DecodeWave(*file) : std::nullopt;
+}
+
+std::optional<Duration> WaveLength(std::string_view path) {
+    static std::map<std::string, Duration, std::less<>> lengths;
+    if (const auto known = lengths.find(path); known != lengths.end()) return known->second;
+    const std::optional<Wave> wave = LoadWave(path);
+    if (!wave) return std::nullopt;
+    return lengths[std::string(path)] = wave->Length();
 }
 
 }  // namespace tarrowyn::platform

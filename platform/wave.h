@@ -21,5 +21,7 @@ struct Wave {
 // Nothing for any other kind of file. A file that is cut short gives the samples that it has.
 std::optional<Wave> DecodeWave(ByteView file);
 std::optional<Wave> LoadWave(std::string_view path);
+// How long the file plays. Each file is read once, as one may be played thousands of times.
+std::optional<Duration> WaveLength(std::string_view path);
 
 }  // namespace tarrowyn::platform

@@ -15,6 +15,8 @@ inline constexpr int kKeyLeft = 0x04;
 inline constexpr int kKeyBackspace = 0x08;
 inline constexpr int kKeyEnter = 0x0D;
 inline constexpr int kKeyEsc = 0x1B;
+// S, and Alt-S, which gives the same code.
+inline constexpr int kKeySound = 'S';
 inline constexpr int kKeyAltQ = 0xBC;
 inline constexpr int kKeyAltM = 0xC0;
 

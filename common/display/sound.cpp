@@ -13,8 +13,13 @@ constexpr std::size_t kLargestPiece = 65535;
 bool CardPresent = false;
 bool pieceLoaded = false;
 
+// Silenced by the command line or the menu, or for want of a sound device.
+bool IsHeard() {
+    return !debug && gameOptions.soundfx && CardPresent;
+}
+
 void WorxPlayWAV(const std::string& path, Wait wait) {
-    if (debug || !gameOptions.soundfx || !CardPresent || path.empty()) return;
+    if (!IsHeard() || path.empty()) return;
     if (platform::PlayWAVFile(path) && wait == Wait::Yes) platform::WaitForVOC();
 }
 
@@ -42,8 +47,14 @@ void WorxTerminate() {
     pieceLoaded = false;
 }
 
+// What is said is often on the screen too: a player who cannot hear it has as long to read it.
 void Speak(Phrase speech, Wait wait) {
-    WorxPlayWAV(PhrasePath(speech), wait);
+    const std::string path = PhrasePath(speech);
+    if (IsHeard()) {
+        WorxPlayWAV(path, wait);
+    } else if (wait == Wait::Yes && !path.empty()) {
+        platform::WaitAsLongAsWAVFile(path);
+    }
 }
 
 void StartEffect(Effect sound, Wait wait) {

@@ -34,10 +34,6 @@ EventType AwaitEvent() {
 
 EventType NextEvent() {
     ShowCursor();
-    return NextEventWithoutPointer();
-}
-
-EventType NextEventWithoutPointer() {
     const EventType type = TakeEvent();
     if (type == EventType::Key) HandleAltQ();
     return type;
@@ -46,7 +42,7 @@ EventType NextEventWithoutPointer() {
 void HandleAltQ() {
     switch (Mevent.key) {
         case kKeyAltQ: goodbye(ExitStatus::Quit);
-        case 'S': gTableSoundOn = !gTableSoundOn; break;
+        case kKeySound: gTableSoundOn = !gTableSoundOn; break;
         case kKeyAltM: SwitchMusic(); break;
         default: break;
     }

@@ -11,8 +11,6 @@ namespace tarrowyn {
 EventType NextEvent();
 // The same, but HandleAltQ is left to a caller that has something to save first.
 EventType AwaitEvent();
-// Like NextEvent, but a hidden pointer stays hidden: for a loop that heeds only keys.
-EventType NextEventWithoutPointer();
 
 // The keys that work everywhere: Alt-Q quits, S switches the effects and Alt-M the music.
 void HandleAltQ();

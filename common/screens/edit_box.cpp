@@ -4,7 +4,6 @@
 
 #include "common/display/clocks.h"
 #include "common/display/keyboard.h"
-#include "common/display/mouse.h"
 #include "common/display/text.h"
 #include "common/framework/events.h"
 #include "common/screens/options_layout.h"
@@ -38,7 +37,7 @@ void TypeKey(std::string& text, int key, const TypingRules& rules) {
     }
 }
 
-TextCursor::TextCursor() {
+TextCursor::TextCursor(bool shown) : shown_(shown) {
     bclok = 0;
 }
 
@@ -60,11 +59,13 @@ void DisplayStringInEditBox(RECT box, std::string_view text, const SpriteSheet& 
 
 Money HandleEditBox(RECT box, Money old, const SpriteSheet& sheet) {
     std::string text = std::to_string(old);
-    TextCursor cursor;
-    const HiddenCursor keyboardsTurn;
+    // The box opens with the cursor in view, and the first pass blanks it.
+    TextCursor cursor(true);
+    DisplayStringInEditBox(box, cursor.After(text), sheet);
     for (;;) {
         if (cursor.Blink()) DisplayStringInEditBox(box, cursor.After(text), sheet);
-        if (NextEventWithoutPointer() != EventType::Key) continue;
+        // The pointer stays in view, though only keys count here.
+        if (NextEvent() != EventType::Key) continue;
         if (Mevent.key == kKeyEnter) return LeadingAmount(text);
         if (Mevent.key == kKeyEsc) return old;
         TypeKey(text, Mevent.key, {kAmountChars, BelongsInAmount});

@@ -21,7 +21,9 @@ void TypeKey(std::string& text, int key, const TypingRules& rules);
 // The cursor that blinks after a text being typed. It runs on `bclok`.
 class TextCursor {
 public:
-    TextCursor();
+    // `shown` is how it stands until the first Blink, which comes at once.
+    explicit TextCursor(bool shown);
+    TextCursor() : TextCursor(false) {}
 
     // True when the time has come for it to change, and it has.
     bool Blink();

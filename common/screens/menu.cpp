@@ -21,20 +21,27 @@ public:
     }
 
 private:
+    // The sound is on only while both speech and effects are: S switches the effects alone.
+    static bool SoundIsOn() { return gTableSoundOn && gameOptions.soundfx; }
+
     void Draw() override {
         LoadPCX(kMenuPicture);
-        ShowSwitches();
+        DrawButtons();
     }
 
-    void ShowSwitches() {
-        ButtonAt(kMenuMusic).picture = gameOptions.music ? kMusicOnImage : kMusicOffImage;
-        ButtonAt(kMenuSound).picture = tsoundfx_ ? kSoundOnImage : kSoundOffImage;
-        DrawButtons();
+    // The switches show the music and the sound as they are, whatever switched them.
+    void DrawButton(int button) override {
+        if (button == kMenuMusic) {
+            ButtonAt(button).picture = gameOptions.music ? kMusicOnImage : kMusicOffImage;
+        } else if (button == kMenuSound) {
+            ButtonAt(button).picture = SoundIsOn() ? kSoundOnImage : kSoundOffImage;
+        }
+        Dialog::DrawButton(button);
     }
 
     void OnPress(int button) override {
         if (button == kMenuSound) {
-            gTableSoundOn = gameOptions.soundfx = !tsoundfx_;
+            gTableSoundOn = gameOptions.soundfx = !SoundIsOn();
         } else if (button == kMenuMusic && gameOptions.music) {
             KillMidiBlock();
         } else if (button == kMenuMusic) {
@@ -59,14 +66,15 @@ private:
                 if (tournamentMode != Tournament::None) HandleTournamentStandings(Sheet());
                 break;
             case kMenuMusic: gameOptions.music = !gameOptions.music; break;
-            case kMenuSound: tsoundfx_ = !tsoundfx_; break;
+            case kMenuSound: tsoundfx_ = gameOptions.soundfx; break;
             case kMenuQuit: goodbye(ExitStatus::Quit);
         }
         Draw();
     }
 
     void OnKey(int key) override {
-        if (key == kKeyAltM) ShowSwitches();
+        if (key == kKeyAltM) DrawButton(kMenuMusic);
+        if (key == kKeySound) DrawButton(kMenuSound);
     }
 
     bool tsoundfx_ = gameOptions.soundfx;

@@ -24,6 +24,9 @@ public:
     // the clock runs by itself, so that the end of input can give up a wait for another station.
     virtual bool InputEnded() { return false; }
 
+    // Whether the machine has a sound device to open.
+    virtual bool HasSoundDevice() { return true; }
+
     // A line of the host's own, "sound NAME" or "mode WxH".
     virtual void Report(const std::string& line) = 0;
     // What the program writes to its terminal.

@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <thread>
 
 #include "platform/console.h"
@@ -92,15 +91,6 @@ std::string SoundName(std::string_view path) {
     return name;
 }
 
-// Each file is read once: a test plays thousands of rounds.
-std::optional<Duration> SoundLength(std::string_view path) {
-    static std::map<std::string, Duration, std::less<>> lengths;
-    if (const auto known = lengths.find(path); known != lengths.end()) return known->second;
-    const std::optional<Wave> wave = LoadWave(path);
-    if (!wave) return std::nullopt;
-    return lengths[std::string(path)] = wave->Length();
-}
-
 }  // namespace
 
 void headless::SetDriver(Driver* driver) {
@@ -147,11 +137,11 @@ void PresentScreen() {}
 void CloseScreen() {}
 
 bool OpenAudio() {
-    return true;
+    return CurrentDriver().HasSoundDevice();
 }
 
 std::optional<Duration> PlaySound(std::string_view path) {
-    const std::optional<Duration> length = SoundLength(path);
+    const std::optional<Duration> length = WaveLength(path);
     if (length) CurrentDriver().Report("sound " + SoundName(path));
     return length;
 }

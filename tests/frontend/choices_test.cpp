@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
+#include "common/display/screen.h"
 #include "common/display/text.h"
 #include "common/framework/game_contract.h"
 #include "common/framework/player_file.h"
@@ -12,6 +14,7 @@
 #include "common/framework/sheets.h"
 #include "frontend/command_line.h"
 #include "frontend/lobby.h"
+#include "frontend/lobby_display.h"
 #include "frontend/lobby_layout.h"
 #include "frontend/lobby_wording.h"
 #include "frontend/party.h"
@@ -181,6 +184,58 @@ TEST_F(LobbyTest, AFirstClickPicksASeatOutAndEscPutsBackWhoSatThere) {
     EXPECT_EQ(Written(party), "AAHG Ann Bo Dex Carmen @");
 }
 
+// Whether the hint line says exactly this.
+bool ShowsHint(std::string_view hint) {
+    const auto creamPixels = [] {
+        std::vector<bool> cream;
+        for (const std::uint8_t pixel : PixelsOf(kHintArea)) cream.push_back(pixel == kLobbyCream);
+        return cream;
+    };
+    const std::vector<bool> shown = creamPixels();
+    const SavedArea saved(kHintArea);
+    FillRect(kHintArea, kLobbyCream + 1);
+    DisplayHint(hint);
+    const bool same = creamPixels() == shown;
+    saved.Restore();
+    return same;
+}
+
+// Away from its buttons, a seat that was clicked tells what it holds, and not what the button
+// under the pointer last said.
+TEST_F(LobbyTest, APickedSeatKeepsAHintOfItsOwnAwayFromItsButtons) {
+    const auto expectHint = [&](std::function<std::string()> hint, std::string when) {
+        script.Then([=] { EXPECT_TRUE(ShowsHint(hint())) << when << ": " << hint(); });
+    };
+    const auto fixed = [](std::string hint) { return [hint] { return hint; }; };
+    const auto onSeat = [](int seat) { return SeatArea(seat).TopLeft() + Point{2, 2}; };
+    struct Case {
+        int seat;
+        std::optional<Occupant> clicked;  // none: the seat itself
+        std::function<std::string()> away;
+    };
+    for (const auto& [seat, clicked, away] : std::vector<Case>{
+             {1, Occupant::Nobody, fixed("An empty seat. Click it to seat a person.")},
+             {2, Occupant::Computer,
+              [this] { return SeatHint(party.seats[2], Occupant::Computer); }},
+             {0, std::nullopt, fixed("Click to type another name.")}}) {
+        const std::string when = "seat " + std::to_string(seat);
+        if (clicked) {
+            Click(seat, *clicked);
+        } else {
+            script.Click(onSeat(seat));
+        }
+        script.Move(OccupantArea(seat, static_cast<int>(Occupant::Person)).Centre());
+        if (clicked == Occupant::Nobody) expectHint(fixed("Seat a person here."), when);
+        script.Move(kHintArea.Centre());
+        expectHint(away, when + ", away");
+        script.Move(onSeat(seat));
+        expectHint(away, when + ", on the seat");
+        script.Key("Esc");
+    }
+    script.Click(kQuitArea);
+    EXPECT_EQ(Visit(), "quit");
+}
+
 TEST_F(LobbyTest, ANameThatIsEmptyTakenOrAbandonedChangesNothing) {
     TypeName(1, "");
     TypeName(2, "aNN");
@@ -261,6 +316,7 @@ TEST_F(LobbyTest, TheHintsFitTheirLine) {
         hints.push_back(PickSeatHint(character));
         hints.push_back(SeatHint(character, Occupant::Computer));
     }
+    hints.push_back(PickedSeatHint({}));
     for (const std::string& hint : hints) {
         EXPECT_LE(StringWidth(hint, Font::Small), kHintArea.Width()) << hint;
     }

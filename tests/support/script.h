@@ -43,6 +43,8 @@ public:
     void WhenOutOfSteps(Action action);
     // The close button. The process is Closing() for good after it.
     void CloseWindow();
+    // From now on the machine has no sound device to open.
+    void RemoveSoundDevice() { hasSoundDevice_ = false; }
     // Calls `listener` with the name of each sound as it starts, in the midst of what the game
     // does.
     void WhenHeard(std::function<void(const std::string&)> listener) {
@@ -63,11 +65,13 @@ private:
     void Report(const std::string& line) override;
     void Print(std::string_view text) override { AddOutput(text); }
     void Exiting(int status) override;
+    bool HasSoundDevice() override { return hasSoundDevice_; }
 
     std::deque<Step> steps_;
     Action whenOutOfSteps_;
     std::function<void(const std::string&)> whenHeard_;
     bool running_ = false;
+    bool hasSoundDevice_ = true;
     std::optional<int> exitStatus_;
 };
 

@@ -23,6 +23,7 @@
 #include "common/framework/table_buttons.h"
 #include "common/framework/table_events.h"
 #include "platform/sound_kit.h"
+#include "platform/wave.h"
 #include "tests/common/framework/sample_game.h"
 #include "tests/support/picture.h"
 #include "tests/support/script.h"
@@ -219,6 +220,46 @@ TEST_F(Table, TheArgumentOneSilencesSpeechAndEffects) {
     script.Then([] { Speak(Phrase::Bust, Wait::Yes); });
     RunBetting(100);
     EXPECT_THAT(script.Sounds(), IsEmpty());
+}
+
+// What is said is often shown too: a phrase that is waited for takes as long, heard or not. An
+// effect that is not heard takes no time, and S silences only the effects.
+TEST(Speech, AWaitedPhraseTakesItsTimeEvenWhenNobodyHearsIt) {
+    const TemporaryHome home;
+    Script script;
+    const platform::Duration phrase = platform::WaveLength(PhrasePath(Phrase::BetExceeded)).value();
+    const platform::Duration click = platform::WaveLength(EffectPath(Effect::ButtonDown)).value();
+    const auto timeTaken = [](const std::function<void()>& sound) {
+        const platform::Duration start = platform::Now();
+        sound();
+        return platform::Now() - start;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> silence;
+        bool clickHeard;
+        std::vector<std::string> heard;
+    };
+    for (const auto& [name, silence, clickHeard, heard] :
+         std::vector<Case>{{"heard", [] {}, true, {"betexced", "betexced", "buttndwn"}},
+                           {"S", [] { gTableSoundOn = false; }, false, {"betexced", "betexced"}},
+                           {"--silent", [] { debug = true; }, false, {}},
+                           {"the menu's switch", [] { gameOptions.soundfx = false; }, false, {}},
+                           {"no sound device", [&] { script.RemoveSoundDevice(); }, false, {}}}) {
+        gTableSoundOn = true;
+        silence();
+        WorxInitialize();
+        EXPECT_EQ(timeTaken([] { Speak(Phrase::BetExceeded, Wait::No); }), platform::Duration{})
+            << name;
+        EXPECT_EQ(timeTaken([] { Speak(Phrase::BetExceeded, Wait::Yes); }), phrase) << name;
+        EXPECT_EQ(timeTaken([] { StartEffect(Effect::ButtonDown, Wait::Yes); }),
+                  clickHeard ? click : platform::Duration{})
+            << name;
+        EXPECT_EQ(script.TakeSounds(), heard) << name;
+        WorxTerminate();
+        debug = false;
+        gameOptions.soundfx = true;
+    }
 }
 
 TEST_F(Table, ARoundIsBookedAndSavedWithoutWrapping) {

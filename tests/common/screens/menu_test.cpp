@@ -185,6 +185,36 @@ TEST_F(MenuTest, TheStandingsButtonOpensTheStandingsOnlyInATournament) {
     }
 }
 
+// S switches the effects at the table and in the menu alike, and the menu shows what it left.
+TEST_F(MenuTest, TheSoundSwitchShowsTheSoundAsItIs) {
+    const RECT sound = MenuButtons[kMenuSound].area;
+    const auto expectImage = [&](int image, std::string when) {
+        script.Then([=] { EXPECT_TRUE(ShowsImage(sound, image)) << when; });
+    };
+    struct Case {
+        const char* what;
+        bool effects;
+        bool speech;
+    };
+    for (const auto& [what, effects, speech] :
+         {Case{"all on", true, true}, Case{"S at the table", false, true},
+          Case{"S after the menu's switch", true, false}}) {
+        gTableSoundOn = effects;
+        gameOptions.soundfx = speech;
+        const bool on = effects && speech;
+        expectImage(on ? kSoundOnImage : kSoundOffImage, std::string(what) + ", opened");
+        Click(kMenuSound);
+        expectImage(on ? kSoundOffImage : kSoundOnImage, std::string(what) + ", clicked");
+        script.Type("S");
+        expectImage(kSoundOffImage, std::string(what) + ", S in the menu");
+        script.Type("S");
+        Click(kMenuResume);
+        ExpectReturnToTable(OpenMenu);
+        EXPECT_EQ(gTableSoundOn, !on) << what;
+        EXPECT_EQ(gameOptions.soundfx, !on) << what;
+    }
+}
+
 TEST(GainInPercent, HasEightDigitsAndNeverDividesByZero) {
     const auto gain = [](Money start, Money bank) {
         return GainInPercent({.bank = bank, .startBank = start});

@@ -90,14 +90,25 @@ TEST_F(OptionsTest, AnAmountIsTakenOnlyWithinItsRangeAndOnItsSideOfTheOther) {
 }
 
 TEST_F(OptionsTest, AnEditBlinksIgnoresTheMouseAndEndsWithEsc) {
+    const auto expectPointerInView = [this] {
+        script.Then([] {
+            const Picture shown = CurrentScreen();
+            const HiddenCursor hidden;
+            EXPECT_NE(ChangedArea(CurrentScreen(), shown), RECT{});
+        });
+    };
+    // The cursor blinks off first.
     script.Click(kUpper);
+    ExpectInBox(kUpper, "400");
+    expectPointerInView();
     script.Key("7");
+    ExpectInBox(kUpper, "4007");
+    script.Wait(10);
     ExpectInBox(kUpper, "4007-");
+    script.Click(CancelButton(screen.buttonsTop).area);
+    expectPointerInView();
     script.Wait(10);
     ExpectInBox(kUpper, "4007");
-    script.Click(CancelButton(screen.buttonsTop).area);
-    script.Wait(10);
-    ExpectInBox(kUpper, "4007-");
     script.Key("Esc");
     ExpectInBox(kUpper, "400");
     EXPECT_EQ(Accept().upper, 400);

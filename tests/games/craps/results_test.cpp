@@ -9,6 +9,7 @@
 #include "common/display/sound.h"
 #include "games/craps/throw.h"
 #include "platform/clock.h"
+#include "platform/wave.h"
 #include "tests/games/craps/house_card.h"
 #include "tests/games/craps/open_table.h"
 #include "tests/support/picture.h"
@@ -143,13 +144,20 @@ TEST_F(CrapsResults, TheThrowIsCalledShakenRolledAndLeftToBeSeen) {
     RollTheDice(0, {1, 2});
     EXPECT_THAT(script.Sounds(), ElementsAre("comnout", "shake", "dice", "craps3", "shutrout"));
 
-    // Fifteen frames and the close-up take a tick each; the second path is a frame short.
+    // Fifteen frames and the close-up take a tick each; the second path is a frame short. The
+    // calls take their time unheard too, and the first frame ends at the tick after the first call.
     gameOptions.soundfx = false;
+    platform::Duration calls{};
+    for (const Phrase phrase : {Phrase::ComingOut, Phrase::CrapsThree, Phrase::LineAway}) {
+        calls += platform::WaveLength(PhrasePath(phrase)).value();
+    }
     for (const auto& [path, ticks] : {std::pair{0, 16}, {1, 15}, {2, 16}, {3, 16}}) {
         platform::WaitForTick();
         const auto start = platform::Now();
         RollTheDice(path, {1, 2});
-        EXPECT_EQ(platform::Now() - start, ticks * platform::kTick + std::chrono::seconds{2});
+        const platform::Duration most = ticks * platform::kTick + std::chrono::seconds{2} + calls;
+        EXPECT_LE(platform::Now() - start, most) << path;
+        EXPECT_GT(platform::Now() - start, most - platform::kTick) << path;
     }
 }
 
