@@ -12,6 +12,7 @@
 #include "common/link/setup_files.h"
 #include "games/poker/deal.h"
 #include "games/poker/hands.h"
+#include "games/poker/layout.h"
 #include "games/poker/linked_seats.h"
 #include "games/poker/options.h"
 #include "games/poker/pot.h"
@@ -132,11 +133,13 @@ TEST_F(LinkedPokerTest, AnotherStationsHandIsShownWithItsHoleCardsDownAfterItsDi
     EXPECT_FALSE(StepsLeft());
 }
 
-// When Bo's station tells of his ante or turn: the bet standing, and what he has in his bank.
+// When Bo's station tells of his ante or turn: the bet standing, what he has in his bank, and the
+// raises made in the round.
 struct Moment {
     Money bet = 10;
     Money bank = 700;
     bool ante = false;
+    int raises = 0;
 };
 
 // Ann has bet $10.
@@ -144,9 +147,11 @@ constexpr Moment kFacingTen;
 constexpr Moment kOpeningRich{0, 200'000};
 constexpr Moment kAnte{0, 700, true};
 constexpr Moment kAnteBroke{0, 0, true};
+constexpr Moment kAfterThreeRaises{10, 700, false, 3};
+constexpr Moment kAfterEveryRaise{10, 700, false, kNoRaiseLimit};
 
 // Bo's ante or turn as his station tells it. This station keeps to its own limits of $50 for a bet
-// and for a raise, but believes what any table allows.
+// and for a raise, and of three raises a round, but believes what any table allows.
 struct Telling {
     std::string name;
     Money wager = 0;
@@ -185,6 +190,7 @@ TEST_P(TellingTest, AnAnteOrATurnIsBelievedOnlyWhenTheSeatCanHaveMadeIt) {
         InitializePokerOptions();
         player[kBo].bank = at.bank;
         betting.CurrentWager = betting.TotalWager = at.bet;
+        betting.nrRaises = at.raises;
         if (at.ante) {
             AwaitAnte(kBo);
         } else {
@@ -203,6 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
         Telling{"ACall", 10, 690, true, 0, 0, true}, Telling{"AFold", 0, 700, false, 0, 0, true},
         Telling{"ARaiseBeyondThisTable", 510, 190, true, kBo, 1, true},
         Telling{"ARaiseBeyondAnyTable", 511, 189, true, kBo, 1},
+        Telling{"ARaiseBeyondThisTablesCount", 30, 670, true, kBo, 4, true, kAfterThreeRaises},
+        Telling{"ARaiseBeyondAnyTablesCount", 30, 670, true, kBo, kNoRaiseLimit + 1, false,
+                kAfterEveryRaise},
         Telling{"ABetBeyondThisTable", 100'001, 99'999, true, kBo, 0, true, kOpeningRich},
         Telling{"ABetBeyondAnyTable", 100'002, 99'998, true, kBo, 0, false, kOpeningRich},
         Telling{"AnAnte", 1, 699, true, 0, 0, true, kAnte},
