@@ -357,13 +357,22 @@ TEST_F(NetworkTest, ARemoteBankIsNotHeldToThisStationsMinimum) {
     EXPECT_TRUE(player[1].ok && player[1].bank < gMinimumBet);
 }
 
-TEST_F(NetworkTest, ALinkPlantedInTheDirectoryIsNotFollowed) {
+// A symbolic link to a file, or else a second name of it.
+class PlantedLinkTest : public NetworkTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PlantedLinkTest, IsNotWrittenThrough) {
     const TemporaryFolder planted;
     home.Write("precious", "keep");
-    std::filesystem::create_symlink(home.PathOf("precious"), planted.PathOf("pdata"));
+    if (GetParam()) {
+        std::filesystem::create_symlink(home.PathOf("precious"), planted.PathOf("pdata"));
+    } else {
+        std::filesystem::create_hard_link(home.PathOf("precious"), planted.PathOf("pdata"));
+    }
     EXPECT_FALSE(CreateTokenFile(planted.Path() + '/'));
     EXPECT_EQ(home.Read("precious"), BytesOf("keep"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Network, PlantedLinkTest, testing::Bool());
 
 }  // namespace
 }  // namespace tarrowyn::test
