@@ -54,6 +54,8 @@ enum class Harm {
     TokenSecondName,
     MailboxSecondNameAtStart,
     MailboxSecondName,
+    // A slave's record at the start is noise, and the master lets that slave go.
+    RefusedAtStart,
     // The four faults of a station that believed what it was told, and the refund of the stakes
     // in a hand whose link breaks.
     BreaksMidHand,
@@ -89,6 +91,7 @@ std::string_view NameOf(Harm harm) {
                                        "TokenSecondName",
                                        "MailboxSecondNameAtStart",
                                        "MailboxSecondName",
+                                       "RefusedAtStart",
                                        "BreaksMidHand",
                                        "HugeBet",
                                        "HugeAnte",
@@ -150,6 +153,7 @@ private:
 
     std::optional<Bytes> Spoil(const Bytes& bytes) {
         const Moment moment = Observe(bytes);
+        if (harm_ == Harm::RefusedAtStart && records_ == 1) return Noise(bytes.size());
         if (records_ < kStrike) return bytes;
         return harm_ < Harm::BreaksMidHand ? Strike(moment, bytes) : Forge(moment, bytes);
     }
@@ -480,6 +484,15 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
         EXPECT_THAT(output, testing::Not(testing::HasSubstr("runtime error"))) << output;
     }
     relay.reset();
+    if (test.harm == Harm::RefusedAtStart) {
+        // The one that was let go ends at once, and the others play on together.
+        EXPECT_THAT(stations[Hostile()].Rounds(), testing::IsEmpty());
+        for (int k = 0; k < test.stations; ++k) {
+            if (k != Hostile()) {
+                EXPECT_THAT(LinkedRounds(stations[k]), testing::SizeIs(kRounds)) << k;
+            }
+        }
+    }
     for (auto& s : stations) std::cerr << s.program->Output() << "\n--\n";
 
     std::int64_t total = 0;
@@ -572,18 +585,19 @@ std::vector<Case> Cases() {
     return cases;
 }
 
-// Over a shared directory only, with the station under test leading where it would otherwise not
-// touch the file.
-const std::vector<Case> kSecondNames{
+// Over a shared directory only. The station under test leads where it would otherwise not touch
+// the file, and where the hostile station must be a slave.
+const std::vector<Case> kDirectoryCases{
     {Harm::TokenSecondNameAtStart, "blackjack", Transport::Network, true},
     {Harm::TokenSecondName, "craps", Transport::Network, false},
     {Harm::MailboxSecondNameAtStart, "stud7", Transport::Network, false},
     {Harm::MailboxSecondName, "draw5", Transport::Network, true},
+    {Harm::RefusedAtStart, "blackjack", Transport::Network, true, 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Relay, HostileStationTest, testing::ValuesIn(Cases()),
                          testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(SecondName, HostileStationTest, testing::ValuesIn(kSecondNames),
+INSTANTIATE_TEST_SUITE_P(Directory, HostileStationTest, testing::ValuesIn(kDirectoryCases),
                          testing::PrintToStringParamName());
 
 }  // namespace
