@@ -24,7 +24,8 @@ void PassOn(int origin, const auto& send) {
     }
     std::vector<int> failed;
     for (int station = 1; station < gnrplayers; ++station) {
-        if (station != origin && !send(station, OnFailure::Report)) failed.push_back(station);
+        if (station == origin || WasLetGo(station)) continue;
+        if (!send(station, OnFailure::Report)) failed.push_back(station);
     }
     for (const int station : failed) DropLink(station);
 }
@@ -52,7 +53,7 @@ bool IsModem() {
 }
 
 bool IsRemoteSeat(int who) {
-    return IsLinked() && who != me && who < gnrplayers;
+    return IsLinked() && who != me && who < gnrplayers && !WasLetGo(who);
 }
 
 void ShareRecord(int slot) {

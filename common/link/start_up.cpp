@@ -45,7 +45,7 @@ void HandleNetMaster() {
         }
         DisplayPrompt(kGreetingSent);
     }
-    TradeRecords(Commentary::On);
+    SeatStations();
 }
 
 void HandleNetSlave() {

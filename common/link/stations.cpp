@@ -25,6 +25,8 @@ constexpr std::string_view kReceived = "Information Received.";
 
 using Seats = std::array<PlayerStuff, kSeats>;
 
+std::array<bool, kSeats> letGo{};
+
 template <typename Result>
 Result DropLinkUnless(Result result, int station, OnFailure onFailure = OnFailure::DropLink) {
     if (!result && onFailure == OnFailure::DropLink) DropLink(station);
@@ -35,23 +37,47 @@ void Say(Commentary commentary, std::string_view text) {
     if (commentary == Commentary::On) DisplayPrompt(text);
 }
 
-// What comes back as this station's own seat is read and thrown away.
-bool ReceiveSeat(int station, int who, Seats& seats) {
-    const std::optional<PlayerStuff> record = ReceiveRecord(station, who, who);
-    if (record && who != me) {
+// The seat of a station that is not at the table.
+const PlayerStuff kEmptySeat{.chair = kNoChair};
+
+// What comes back as this station's own seat is read and thrown away. A slave hears from the
+// master which of the others it has let go: their seats come without `ok`.
+bool ReceiveSeat(int station, int who, Seats& seats, OnFailure onFailure = OnFailure::DropLink) {
+    const std::optional<PlayerStuff> record = ReceiveRecord(station, who, who, onFailure);
+    if (!record || who == me) return record.has_value();
+    if (me != kLeader && who != kLeader && (!record->ok || letGo[who])) {
+        letGo[who] = true;
+        seats[who] = kEmptySeat;
+    } else {
         seats[who] = *record;
         seats[who].ok = true;
     }
-    return record.has_value();
+    return true;
 }
 
-void TradeAsMaster(Seats& seats, Commentary commentary) {
+// The station is told to leave, so that it cannot keep the others waiting later. It may have
+// kept the token.
+void LetGo(int station, Seats& seats) {
+    letGo[station] = true;
+    seats[station] = kEmptySeat;
+    SendAway(station);
+    if (!ResetToken()) DropLink(station);
+}
+
+bool SendSeats(int slave, const Seats& seats, OnFailure onFailure) {
+    bool sent = true;
+    for (int who = 0; who < gnrplayers && sent; ++who) {
+        sent = SendRecord(slave, seats[who], onFailure);
+    }
+    return sent;
+}
+
+void TradeAsMaster(Seats& seats) {
     for (int slave = 1; slave < gnrplayers; ++slave) {
-        if (ReceiveSeat(slave, slave, seats)) Say(commentary, kMemberReceived);
+        if (!letGo[slave]) ReceiveSeat(slave, slave, seats);
     }
     for (int slave = 1; slave < gnrplayers; ++slave) {
-        for (int who = 0; who < gnrplayers; ++who) SendRecord(slave, seats[who]);
-        if (IsLinked()) Say(commentary, kMemberInformed);
+        if (!letGo[slave]) SendSeats(slave, seats, OnFailure::DropLink);
     }
 }
 
@@ -75,7 +101,7 @@ void TradeByModem(Seats& seats) {
 LinkMode gnetwork = LinkMode::None;
 int me = kLeader;
 int gnrplayers = 0;
-const platform::RunState atStart(gnetwork, me, gnrplayers);
+const platform::RunState atStart(gnetwork, me, gnrplayers, letGo);
 
 bool SendNumber(int station, int number, OnFailure onFailure) {
     if (!IsLinked()) return false;
@@ -97,10 +123,11 @@ bool SendRecord(int station, const PlayerStuff& record, OnFailure onFailure) {
                           onFailure);
 }
 
-std::optional<PlayerStuff> ReceiveRecord(int station, int who, int slot) {
+std::optional<PlayerStuff> ReceiveRecord(int station, int who, int slot, OnFailure onFailure) {
     if (!IsLinked()) return std::nullopt;
     const std::optional<Bytes> bytes = IsModem() ? mReceiveBlock() : ReadBlock(station);
-    return DropLinkUnless(bytes ? DecodeRemoteRecord(*bytes, who, slot) : std::nullopt, station);
+    return DropLinkUnless(bytes ? DecodeRemoteRecord(*bytes, who, slot) : std::nullopt, station,
+                          onFailure);
 }
 
 void DropLink(int station) {
@@ -116,11 +143,41 @@ void DropLink(int station) {
 bool TradeRecords(Commentary commentary) {
     Seats seats;
     std::copy_n(player.begin(), kSeats, seats.begin());
-    if (gnetwork == LinkMode::Master) TradeAsMaster(seats, commentary);
+    if (gnetwork == LinkMode::Master) TradeAsMaster(seats);
     if (gnetwork == LinkMode::Slave) TradeAsSlave(seats, commentary);
     if (IsModem()) TradeByModem(seats);
     if (IsLinked()) std::ranges::copy(seats, player.begin());
     return IsLinked();
+}
+
+bool SeatStations() {
+    Seats seats;
+    std::copy_n(player.begin(), kSeats, seats.begin());
+    for (int slave = 1; slave < gnrplayers && IsLinked(); ++slave) {
+        if (ReceiveSeat(slave, slave, seats, OnFailure::Report)) {
+            DisplayPrompt(kMemberReceived);
+        } else {
+            LetGo(slave, seats);
+        }
+    }
+    // The slaves that have their seats would wait for one that is let go after all.
+    bool heard = false;
+    for (int slave = 1; slave < gnrplayers && IsLinked(); ++slave) {
+        if (letGo[slave]) continue;
+        if (SendSeats(slave, seats, heard ? OnFailure::DropLink : OnFailure::Report)) {
+            heard = true;
+            DisplayPrompt(kMemberInformed);
+        } else if (IsLinked()) {
+            LetGo(slave, seats);
+        }
+    }
+    if (!heard) CloseLink(ExitStatus::Done);
+    if (IsLinked()) std::ranges::copy(seats, player.begin());
+    return IsLinked();
+}
+
+bool WasLetGo(int station) {
+    return letGo[station];
 }
 
 }  // namespace link

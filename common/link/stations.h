@@ -21,7 +21,8 @@ std::optional<int> ReceiveNumber(int station, int lowest, int highest);
 
 bool SendRecord(int station, const PlayerStuff& record, OnFailure onFailure = OnFailure::DropLink);
 // The record of seat `who` or of its hand in `slot`, by way of `station`.
-std::optional<PlayerStuff> ReceiveRecord(int station, int who, int slot);
+std::optional<PlayerStuff> ReceiveRecord(int station, int who, int slot,
+                                         OnFailure onFailure = OnFailure::DropLink);
 
 // Goes on alone after a failure with `station`.
 void DropLink(int station);
@@ -30,5 +31,12 @@ void DropLink(int station);
 // all goes well. At the start of a game, a network says on the screen how far it has come.
 enum class Commentary { Off, On };
 bool TradeRecords(Commentary commentary);
+
+// The same at the start of a network game, on the master. It lets go of a slave whose exchange
+// fails, as long as no other has heard of that seat yet, and keeps the link with the rest.
+bool SeatStations();
+// A station that the master let go at the start. Its seat is empty on every station, and the
+// link does without it.
+bool WasLetGo(int station);
 
 }  // namespace tarrowyn::link

@@ -36,8 +36,12 @@ std::optional<SharedFile> SharedFile::Open(std::string_view path, IfMissing ifMi
     const int creation = ifMissing == IfMissing::Create ? O_CREAT : 0;
     Descriptor file(open(real->c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | creation,
                          kReadAndWrite));
+    // A second name would be that of a file anywhere on the machine that the station can write.
     struct stat status {};
-    if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_nlink > 1) {
+        return {};
+    }
 
     SharedFile shared;
     shared.file_ = std::make_shared<Descriptor>(std::move(file));

@@ -20,7 +20,8 @@ public:
     enum class IfMissing { Fail, Create };
 
     // `path` is an absolute path of this machine or a DOS path in the home. Other people write to
-    // its folder, so nothing but a plain file is opened, and no symbolic link is followed to it.
+    // its folder, so nothing but a plain file with no other name is opened, and no symbolic link
+    // is followed to it.
     static std::optional<SharedFile> Open(std::string_view path, IfMissing ifMissing);
 
     // The first `count` bytes, or as many as there are.

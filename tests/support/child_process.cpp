@@ -6,11 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 namespace tarrowyn::test {
 namespace {
@@ -28,19 +29,56 @@ Pipe OpenPipe() {
     return {Descriptor(ends[0]), Descriptor(ends[1])};
 }
 
-[[noreturn]] void Become(std::vector<std::string> command, const Environment& settings) {
+// The program's path, found on the PATH as the shell would.
+std::string Resolve(const std::string& program) {
+    if (program.find('/') != std::string::npos) return program;
+    const char* const path = std::getenv("PATH");
+    std::string_view folders = path != nullptr ? path : "";
+    while (!folders.empty()) {
+        const std::size_t end = std::min(folders.find(':'), folders.size());
+        const std::string candidate = std::string(folders.substr(0, end)) + '/' + program;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        folders.remove_prefix(std::min(end + 1, folders.size()));
+    }
+    return program;
+}
+
+// This process's environment with the settings made; an empty value removes the name.
+std::vector<std::string> EnvironmentWith(const Environment& settings) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        if (!settings.contains(std::string(text.substr(0, text.find('='))))) {
+            environment.emplace_back(text);
+        }
+    }
+    for (const auto& [name, value] : settings) {
+        if (!value.empty()) environment.push_back(name + '=' + value);
+    }
+    return environment;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Between the fork and the exec only calls that take no lock: another thread of the test, such as
+// a relay's, may hold the allocator's, and then the child would wait for it for ever.
+[[noreturn]] void Become(const Pipe& input, const Pipe& output, const std::string& program,
+                         char* const* arguments, char* const* environment) {
     constexpr int kNotFound = 127;
+    dup2(input.readEnd.Number(), STDIN_FILENO);
+    dup2(output.writeEnd.Number(), STDOUT_FILENO);
+    dup2(output.writeEnd.Number(), STDERR_FILENO);
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes leaves nothing running
     std::signal(SIGPIPE, SIG_DFL);
-    for (const auto& [name, value] : settings) {
-        value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
-    }
-    std::vector<char*> words;
-    for (std::string& word : command) words.push_back(word.data());
-    words.push_back(nullptr);
-    execvp(words[0], words.data());
-    std::perror(words[0]);
+    execve(program.c_str(), arguments, environment);
+    constexpr std::string_view kFailed = "cannot start the program\n";
+    [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, kFailed.data(), kFailed.size());
     _exit(kNotFound);
 }
 
@@ -49,16 +87,16 @@ Pipe OpenPipe() {
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const Environment& settings)
     : name_(command.at(0)) {
     std::signal(SIGPIPE, SIG_IGN);
+    const std::string program = Resolve(name_);
+    std::vector<std::string> words = command;
+    std::vector<std::string> environment = EnvironmentWith(settings);
+    const std::vector<char*> arguments = Pointers(words);
+    const std::vector<char*> environmentPointers = Pointers(environment);
     Pipe input = OpenPipe();
     Pipe output = OpenPipe();
     id_ = fork();
     if (id_ < 0) throw std::runtime_error("cannot start " + name_);
-    if (id_ == 0) {
-        dup2(input.readEnd.Number(), STDIN_FILENO);
-        dup2(output.writeEnd.Number(), STDOUT_FILENO);
-        dup2(output.writeEnd.Number(), STDERR_FILENO);
-        Become(command, settings);
-    }
+    if (id_ == 0) Become(input, output, program, arguments.data(), environmentPointers.data());
     setpgid(id_, id_);
     input_ = std::move(input.writeEnd);
     output_ = std::move(output.readEnd);

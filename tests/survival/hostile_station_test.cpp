@@ -49,6 +49,13 @@ enum class Harm {
     Replay,
     NeverBack,
     Vanishes,
+    // A file of the station's shared directory becomes a second name of a file outside it.
+    TokenSecondNameAtStart,
+    TokenSecondName,
+    MailboxSecondNameAtStart,
+    MailboxSecondName,
+    // A slave's record at the start is noise, and the master lets that slave go.
+    RefusedAtStart,
     // The four faults of a station that believed what it was told, and the refund of the stakes
     // in a hand whose link breaks.
     BreaksMidHand,
@@ -72,9 +79,23 @@ struct Case {
 };
 
 std::string_view NameOf(Harm harm) {
-    static constexpr std::array kNames{"RandomBytes",    "CutShort", "Grown",     "ExtremeValues",
-                                       "OtherSeat",      "Replay",   "NeverBack", "Vanishes",
-                                       "BreaksMidHand",  "HugeBet",  "HugeAnte",  "DrawnRoyalFlush",
+    static constexpr std::array kNames{"RandomBytes",
+                                       "CutShort",
+                                       "Grown",
+                                       "ExtremeValues",
+                                       "OtherSeat",
+                                       "Replay",
+                                       "NeverBack",
+                                       "Vanishes",
+                                       "TokenSecondNameAtStart",
+                                       "TokenSecondName",
+                                       "MailboxSecondNameAtStart",
+                                       "MailboxSecondName",
+                                       "RefusedAtStart",
+                                       "BreaksMidHand",
+                                       "HugeBet",
+                                       "HugeAnte",
+                                       "DrawnRoyalFlush",
                                        "DrawnStolenCard"};
     static_assert(kNames.size() == static_cast<std::size_t>(Harm::DrawnStolenCard) + 1);
     return kNames[static_cast<std::size_t>(harm)];
@@ -100,8 +121,14 @@ class Tamperer {
 public:
     static constexpr int kDrawnHand = 5;
 
-    Tamperer(Harm harm, bool poker, int victim, std::function<void()> vanish)
-        : harm_(harm), poker_(poker), victim_(victim), vanish_(std::move(vanish)) {}
+    // `plant` gives a file of the victim's directory a second name, outside, with these contents.
+    Tamperer(Harm harm, bool poker, int victim, std::function<void()> vanish,
+             std::function<void(const Bytes&)> plant)
+        : harm_(harm),
+          poker_(poker),
+          victim_(victim),
+          vanish_(std::move(vanish)),
+          plant_(std::move(plant)) {}
 
     Spoiler MakeSpoiler() {
         return {[this](const Bytes& record) { return Spoil(record); },
@@ -126,6 +153,7 @@ private:
 
     std::optional<Bytes> Spoil(const Bytes& bytes) {
         const Moment moment = Observe(bytes);
+        if (harm_ == Harm::RefusedAtStart && records_ == 1) return Noise(bytes.size());
         if (records_ < kStrike) return bytes;
         return harm_ < Harm::BreaksMidHand ? Strike(moment, bytes) : Forge(moment, bytes);
     }
@@ -177,6 +205,12 @@ private:
             case Harm::Replay: return moment.previous;
             case Harm::NeverBack: return std::nullopt;
             case Harm::Vanishes: vanish_(); return std::nullopt;
+            // With the message that the victim is to take from it, and then free.
+            case Harm::TokenSecondName:
+                plant_(link::EncodeToken(
+                    {.id = victim_, .type = link::MessageType::Record, .record = bytes}));
+                return bytes;
+            case Harm::MailboxSecondName: plant_(BytesOf("keep")); return bytes;
             default: return bytes;
         }
     }
@@ -251,6 +285,7 @@ private:
     int victim_;
     bool struck_ = false;
     std::function<void()> vanish_;
+    std::function<void(const Bytes&)> plant_;
     int records_ = 0;
     Bytes previous_;
     std::optional<PlayerStuff> lastOwn_;
@@ -281,17 +316,32 @@ protected:
 
     void Start() {
         stations = std::deque<Station>(test.stations);
-        tamperer.emplace(test.harm, IsPoker(), Victim(), [this] {
+        const auto vanish = [this] {
             stations[Hostile()].killed = true;
             stations[Hostile()].program->Signal(SIGKILL);
-        });
+        };
+        const auto plant = [this](const Bytes& contents) {
+            PlantOutside(contents);
+            dynamic_cast<DirectoryRelay&>(*relay).Plant(*SecondNameOf());
+        };
+        tamperer.emplace(test.harm, IsPoker(), Victim(), vanish, plant);
         if (test.transport == Transport::Network) {
             std::vector<const TemporaryFolder*> folders;
             for (Station& station : stations) {
                 ASSERT_TRUE(link::CreateTokenFile(station.shared.Path() + '/'));
                 folders.push_back(&station.shared);
             }
-            relay = std::make_unique<DirectoryRelay>(folders, Hostile(), tamperer->MakeSpoiler());
+            std::vector<SecondName> atStart;
+            if (test.harm == Harm::TokenSecondNameAtStart) {
+                PlantOutside(link::FreeTokenFile());
+                atStart.push_back(*SecondNameOf());
+            } else if (test.harm == Harm::MailboxSecondNameAtStart) {
+                // Mail for the station, which it takes for a leftover and marks as read.
+                PlantOutside(Bytes{static_cast<std::uint8_t>(Victim()), 0, 0, 0});
+                atStart.push_back(*SecondNameOf());
+            }
+            relay = std::make_unique<DirectoryRelay>(folders, Hostile(), tamperer->MakeSpoiler(),
+                                                     atStart);
         } else {
             relay = std::make_unique<LineRelay>(answerer.Address(), Hostile() == link::kLeader,
                                                 tamperer->MakeSpoiler());
@@ -343,6 +393,27 @@ protected:
 
     bool IsPoker() const { return test.game.starts_with("stud") || test.game == "draw5"; }
 
+    // The file of the victim's directory that the harm gives a second name, if it is such a harm.
+    std::optional<SecondName> SecondNameOf() const {
+        static constexpr std::array kMailboxes{"mdata", "p1data", "p2data", "p3data"};
+        std::string name;
+        switch (test.harm) {
+            case Harm::TokenSecondNameAtStart:
+            case Harm::TokenSecondName: name = "pdata"; break;
+            // Its own, which it opens at the start.
+            case Harm::MailboxSecondNameAtStart: name = kMailboxes[Victim()]; break;
+            // The other's, into which it writes its farewell.
+            case Harm::MailboxSecondName: name = kMailboxes[Hostile()]; break;
+            default: return std::nullopt;
+        }
+        return SecondName{static_cast<std::size_t>(Victim()), name, outside.PathOf(kOutsideFile)};
+    }
+
+    void PlantOutside(const Bytes& contents) {
+        outside.Write(kOutsideFile, contents);
+        planted = contents;
+    }
+
     // The own bank after the last round; nothing when that is not shown.
     std::optional<Money> LastBank(const std::vector<std::string>& rounds, int seat) const {
         if (rounds.empty()) return kFirstBank;
@@ -367,8 +438,13 @@ protected:
         return rounds;
     }
 
+    static constexpr std::string_view kOutsideFile = "precious";
+
     const Case test = GetParam();
     TemporaryFolder elsewhere;
+    // A file of the victim's that is in no shared directory, and what it holds.
+    TemporaryFolder outside;
+    std::optional<Bytes> planted;
     Telephone answerer;
     std::deque<Station> stations;
     std::optional<Tamperer> tamperer;
@@ -408,6 +484,15 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
         EXPECT_THAT(output, testing::Not(testing::HasSubstr("runtime error"))) << output;
     }
     relay.reset();
+    if (test.harm == Harm::RefusedAtStart) {
+        // The one that was let go ends at once, and the others play on together.
+        EXPECT_THAT(stations[Hostile()].Rounds(), testing::IsEmpty());
+        for (int k = 0; k < test.stations; ++k) {
+            if (k != Hostile()) {
+                EXPECT_THAT(LinkedRounds(stations[k]), testing::SizeIs(kRounds)) << k;
+            }
+        }
+    }
     for (auto& s : stations) std::cerr << s.program->Output() << "\n--\n";
 
     std::int64_t total = 0;
@@ -436,9 +521,12 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
     }
 
     EXPECT_THAT(elsewhere.Names(), testing::IsEmpty());
+    EXPECT_EQ(outside.Read(kOutsideFile), planted);
     for (const Station& station : stations) {
+        // One that ended before it was seated leaves the current-game file to the front end.
+        const std::string_view seating = station.Rounds().empty() ? "curgame.dta" : "Ann.DAT";
         EXPECT_THAT(station.home.Names(),
-                    testing::Each(testing::AnyOf("Ann.DAT", "NETWORK.DTA", "MODEM.DTA")));
+                    testing::Each(testing::AnyOf("Ann.DAT", "NETWORK.DTA", "MODEM.DTA", seating)));
         EXPECT_THAT(station.shared.Names(),
                     testing::Each(testing::AnyOf("pdata", "mdata", "p1data", "p2data", "p3data")));
     }
@@ -497,7 +585,19 @@ std::vector<Case> Cases() {
     return cases;
 }
 
+// Over a shared directory only. The station under test leads where it would otherwise not touch
+// the file, and where the hostile station must be a slave.
+const std::vector<Case> kDirectoryCases{
+    {Harm::TokenSecondNameAtStart, "blackjack", Transport::Network, true},
+    {Harm::TokenSecondName, "craps", Transport::Network, false},
+    {Harm::MailboxSecondNameAtStart, "stud7", Transport::Network, false},
+    {Harm::MailboxSecondName, "draw5", Transport::Network, true},
+    {Harm::RefusedAtStart, "blackjack", Transport::Network, true, 3},
+};
+
 INSTANTIATE_TEST_SUITE_P(Relay, HostileStationTest, testing::ValuesIn(Cases()),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Directory, HostileStationTest, testing::ValuesIn(kDirectoryCases),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <stdexcept>
@@ -86,12 +87,30 @@ sockaddr_in Loopback(int port) {
 }  // namespace
 
 DirectoryRelay::DirectoryRelay(const std::vector<const TemporaryFolder*>& folders, int hostile,
-                               Spoiler spoiler)
+                               Spoiler spoiler, const std::vector<SecondName>& atStart)
     : folders_(folders),
       hostile_(hostile),
       spoiler_(std::move(spoiler)),
-      seen_(folders.size(), std::vector<std::optional<Bytes>>(kSharedFiles.size())),
-      thread_([this] { Run(); }) {}
+      seen_(folders.size(), std::vector<std::optional<Bytes>>(kSharedFiles.size())) {
+    for (const SecondName& secondName : atStart) Plant(secondName);
+    thread_ = std::thread([this] { Run(); });
+}
+
+void DirectoryRelay::Plant(const SecondName& secondName) {
+    const std::string path = folders_.at(secondName.folder)->PathOf(secondName.name);
+    // In one step, as a station might meet it at any moment.
+    const std::string beside = path + ".new";
+    std::filesystem::create_hard_link(secondName.target, beside);
+    std::filesystem::rename(beside, path);
+    planted_.push_back(secondName);
+    Strike();
+}
+
+bool DirectoryRelay::IsLeftAlone(std::size_t folder, const std::string& name) const {
+    return std::ranges::any_of(planted_, [&](const SecondName& planted) {
+        return planted.folder == folder && planted.name == name;
+    });
+}
 
 DirectoryRelay::~DirectoryRelay() {
     stop_ = true;
@@ -108,6 +127,7 @@ void DirectoryRelay::Run() {
 void DirectoryRelay::Mirror(const std::string& name) {
     const std::size_t file = std::ranges::find(kSharedFiles, name) - kSharedFiles.begin();
     for (std::size_t from = 0; from < folders_.size(); ++from) {
+        if (IsLeftAlone(from, name)) continue;
         const std::optional<Bytes> now = ReadShared(folders_[from]->PathOf(name));
         if (!now || now == seen_[from][file]) continue;
         seen_[from][file] = now;
@@ -131,7 +151,7 @@ void DirectoryRelay::Mirror(const std::string& name) {
             spoiler_.overhear(token->record);
         }
         for (std::size_t to = 0; to < folders_.size(); ++to) {
-            if (to == from) continue;
+            if (to == from || IsLeftAlone(to, name)) continue;
             WriteShared(folders_[to]->PathOf(name), out);
             seen_[to][file] = out;
         }

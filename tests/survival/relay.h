@@ -56,18 +56,31 @@ private:
     std::atomic<Clock::time_point> leftAt_{};
 };
 
+// A second name in one of the directories for `target`, a file outside them all. It takes the
+// place of the file `name`, which the relay leaves alone from then on.
+struct SecondName {
+    std::size_t folder = 0;
+    std::string name;
+    std::string target;
+};
+
 class DirectoryRelay : public Relay {
 public:
     // The token file must be in each directory already.
-    DirectoryRelay(const std::vector<const TemporaryFolder*>& folders, int hostile,
-                   Spoiler spoiler);
+    DirectoryRelay(const std::vector<const TemporaryFolder*>& folders, int hostile, Spoiler spoiler,
+                   const std::vector<SecondName>& atStart = {});
     ~DirectoryRelay() override;
+
+    // Called by the spoiler, on the relay's thread.
+    void Plant(const SecondName& secondName);
 
 private:
     void Run();
     void Mirror(const std::string& name);
+    bool IsLeftAlone(std::size_t folder, const std::string& name) const;
 
     std::vector<const TemporaryFolder*> folders_;
+    std::vector<SecondName> planted_;
     int hostile_;
     Spoiler spoiler_;
     std::vector<std::vector<std::optional<Bytes>>> seen_;  // by folder and by file

@@ -62,15 +62,6 @@ void Send(IpxSocket target, IpxSocket own, const NWAddress& address, const IpxNo
     AwaitCompletion(packet.block);
 }
 
-void ESR(ECB& block) {
-    const auto packet =
-        std::ranges::find_if(posted, [&block](const Packet& p) { return &p.block == &block; });
-    const IPXHeader header = platform::DecodeIpxHeader(packet->header);
-    received.push_back(
-        {packet->data, {header.SourceNetwork, header.SourceNode}, header.SourceSocket});
-    posted.erase(packet);
-}
-
 }  // namespace
 
 bool KVRPresent() {
@@ -160,6 +151,16 @@ bool InitESRPtrs() {
     posted.clear();
     received.clear();
     return true;
+}
+
+void ESR(ECB& block) {
+    const auto packet =
+        std::ranges::find_if(posted, [&block](const Packet& p) { return &p.block == &block; });
+    if (packet == posted.end()) return;
+    const IPXHeader header = platform::DecodeIpxHeader(packet->header);
+    received.push_back(
+        {packet->data, {header.SourceNetwork, header.SourceNode}, header.SourceSocket});
+    posted.erase(packet);
 }
 
 Listening KVRListenWithESR(IpxSocket own) {

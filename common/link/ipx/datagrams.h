@@ -57,6 +57,8 @@ IpxCode KVRListenNoESR(IpxSocket own, Datagram& data, int seconds);
 bool InitESRPtrs();
 enum class Listening { Refused = 0, Posted = 1, NoMemory = 2 };
 Listening KVRListenWithESR(IpxSocket own);
+// What the driver calls with a completed listen of the queue's. It ignores any other block.
+void ESR(ECB& block);
 // Takes the oldest message.
 std::optional<Message> MessageToProcess();
 // Uses up the listens that are still posted, by sending to itself, and empties the queue.

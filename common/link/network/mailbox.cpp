@@ -83,9 +83,12 @@ std::optional<ExitStatus> CheckForQuit(const NetworkSetup& network) {
 
 void PostFarewells(const NetworkSetup& network, ExitStatus status) {
     for (int station = 0; station < network.stations; ++station) {
-        if (station == network.station) continue;
-        if (const auto mailbox = OpenMailbox(network, station)) Post(*mailbox, station, status);
+        if (station != network.station) PostFarewell(network, station, status);
     }
+}
+
+void PostFarewell(const NetworkSetup& network, int station, ExitStatus status) {
+    if (const auto mailbox = OpenMailbox(network, station)) Post(*mailbox, station, status);
 }
 
 }  // namespace tarrowyn::link

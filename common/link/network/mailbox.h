@@ -18,5 +18,7 @@ void ClearMailbox(const NetworkSetup& network);
 std::optional<ExitStatus> CheckForQuit(const NetworkSetup& network);
 // To every other station whose mailbox can be opened and locked within a moment.
 void PostFarewells(const NetworkSetup& network, ExitStatus status);
+// To that one station only.
+void PostFarewell(const NetworkSetup& network, int station, ExitStatus status);
 
 }  // namespace tarrowyn::link

@@ -165,6 +165,10 @@ bool ResetToken() {
     });
 }
 
+void SendAway(int station) {
+    PostFarewell(network, station, ExitStatus::Done);
+}
+
 bool AwaitGreeting() {
     while (const std::optional<Token> message = ReadNet(kLeader)) {
         joining = IsGreeting(*message);

@@ -19,8 +19,11 @@ void OpenNetwork(const NetworkSetup& setup);
 // Tells the other stations, who end with this status.
 void CloseNetwork(ExitStatus status);
 
-// The master's first act: throws away what an earlier game has left in the token.
+// The master's first act: throws away what an earlier game has left in the token. It also takes
+// the token back from a slave that has kept it.
 bool ResetToken();
+// Tells one station, which the master lets go, that the table has ended for it.
+void SendAway(int station);
 // A slave's first act: waits for the master's first message, which is the number of stations.
 bool AwaitGreeting();
 

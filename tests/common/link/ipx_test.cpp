@@ -92,6 +92,16 @@ TEST_F(IpxTest, EachListenQueuesOneDatagramOfItsSocketInOrder) {
     EXPECT_FALSE(MessageToProcess());
 }
 
+TEST_F(IpxTest, TheRoutineIgnoresABlockThatIsNotOneOfTheQueuesListens) {
+    ASSERT_EQ(KVRListenWithESR(socket), Listening::Posted);
+    ECB stranger{.SocketNumber = socket};
+    ESR(stranger);
+    EXPECT_FALSE(MessageToProcess());
+
+    KVRSendMessage(socket, socket, own, {5});
+    EXPECT_EQ(Await(MessageToProcess).data, Datagram{5});
+}
+
 TEST_F(IpxTest, AListenWithoutARoutineTakesADatagramOrTimesOut) {
     Datagram data{};
     const platform::Duration start = platform::Now();

@@ -235,6 +235,45 @@ TEST_F(NetworkTest, AMasterThatCannotReachOneSlaveStillDealsToTheNext) {
     EXPECT_TRUE(player[2].ok);
 }
 
+TEST_F(NetworkTest, AMasterLetsGoOfASlaveWhoseRecordIsRefusedAndKeepsTheOther) {
+    home.Write("NETWORK.DTA", EncodeSetup(NetworkSetup{0, 3, shared.Path() + '/'}));
+    for (const int slave : {1, 2}) QueueTake(slave);
+    PlayerStuff refused = Remote("Bo");
+    refused.nrcards = kMaxCards + 1;
+    QueuePut(1, Record(0, refused));
+    QueuePut(2, Record(0, Remote("Cy")));
+    for (int record = 0; record < 3; ++record) QueueTake(2);
+    Play({Person("Ann")}, [] { ShareNumber(7); });
+
+    EXPECT_FALSE(StepsLeft());
+    ASSERT_EQ(taken.size(), 5U);
+    EXPECT_FALSE(DecodePlayer(taken[3].record).ok);
+    EXPECT_EQ(EncodeToken(TokenNow()), EncodeToken(Short(2, 7)));
+    EXPECT_TRUE(IsLinked() && IsRemoteSeat(2) && !IsRemoteSeat(1));
+    EXPECT_TRUE(player[2].ok && player[2].pname == "Cy");
+    EXPECT_FALSE(player[1].ok || player[1].chair != kNoChair);
+    // Told to go, so that it does not end the table when its own wait runs out.
+    EXPECT_THAT(*shared.Read("p1data"), ElementsAre(1, 0, 0, 0));
+    EXPECT_LT(platform::Now(), 1min);
+}
+
+TEST_F(NetworkTest, ASlaveLeavesTheSeatOfOneThatTheMasterLetGoEmpty) {
+    home.Write("NETWORK.DTA", EncodeSetup(NetworkSetup{2, 3, shared.Path() + '/'}));
+    QueuePut(kNobody, Short(2, 3));
+    QueuePut(kNobody, {.id = 2});
+    QueueTake(0);
+    for (const PlayerStuff& seat : {Remote("Bo"), PlayerStuff{.chair = kNoChair}, Remote("Ann")}) {
+        QueuePut(kNobody, Record(2, seat));
+    }
+    QueuePut(kNobody, Short(2, 9));
+    Play({{}, {}, Person("Ann")}, [] { EXPECT_EQ(AwaitNumber(0, 1, 52), 9); });
+
+    EXPECT_FALSE(StepsLeft());
+    EXPECT_TRUE(IsLinked() && IsRemoteSeat(0) && !IsRemoteSeat(1));
+    EXPECT_TRUE(player[0].ok && player[0].pname == "Bo");
+    EXPECT_FALSE(player[1].ok || player[1].chair != kNoChair);
+}
+
 TEST_F(NetworkTest, ARecordThatCannotBeTrueLeavesTheSeatAsItWas) {
     QueueMaster();
     QueuePut(kNobody, Record(1, Remote("Bo", 5)));
@@ -357,13 +396,22 @@ TEST_F(NetworkTest, ARemoteBankIsNotHeldToThisStationsMinimum) {
     EXPECT_TRUE(player[1].ok && player[1].bank < gMinimumBet);
 }
 
-TEST_F(NetworkTest, ALinkPlantedInTheDirectoryIsNotFollowed) {
+// A symbolic link to a file, or else a second name of it.
+class PlantedLinkTest : public NetworkTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PlantedLinkTest, IsNotWrittenThrough) {
     const TemporaryFolder planted;
     home.Write("precious", "keep");
-    std::filesystem::create_symlink(home.PathOf("precious"), planted.PathOf("pdata"));
+    if (GetParam()) {
+        std::filesystem::create_symlink(home.PathOf("precious"), planted.PathOf("pdata"));
+    } else {
+        std::filesystem::create_hard_link(home.PathOf("precious"), planted.PathOf("pdata"));
+    }
     EXPECT_FALSE(CreateTokenFile(planted.Path() + '/'));
     EXPECT_EQ(home.Read("precious"), BytesOf("keep"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Network, PlantedLinkTest, testing::Bool());
 
 }  // namespace
 }  // namespace tarrowyn::test
