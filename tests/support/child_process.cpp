@@ -29,11 +29,13 @@ Pipe OpenPipe() {
     return {Descriptor(ends[0]), Descriptor(ends[1])};
 }
 
-// The program's path, found on the PATH as the shell would.
-std::string Resolve(const std::string& program) {
+// The program's path, found on the PATH that it is given, as the shell would.
+std::string Resolve(const std::string& program, const Environment& settings) {
     if (program.find('/') != std::string::npos) return program;
-    const char* const path = std::getenv("PATH");
-    std::string_view folders = path != nullptr ? path : "";
+    const auto given = settings.find("PATH");
+    const char* const inherited = std::getenv("PATH");
+    std::string_view folders = inherited != nullptr ? inherited : "";
+    if (given != settings.end()) folders = given->second;
     while (!folders.empty()) {
         const std::size_t end = std::min(folders.find(':'), folders.size());
         const std::string candidate = std::string(folders.substr(0, end)) + '/' + program;
@@ -87,7 +89,7 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const Environment& settings)
     : name_(command.at(0)) {
     std::signal(SIGPIPE, SIG_IGN);
-    const std::string program = Resolve(name_);
+    const std::string program = Resolve(name_, settings);
     std::vector<std::string> words = command;
     std::vector<std::string> environment = EnvironmentWith(settings);
     const std::vector<char*> arguments = Pointers(words);
