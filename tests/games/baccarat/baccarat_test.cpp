@@ -240,10 +240,7 @@ TEST_P(BaccaratDeparture, LeavesTheSeatsRackAndCommissionAsTheyWere) {
         script.Then([&] { before = CurrentScreen(); });
         Press(kContinueButton);
     }
-    script.Move(bcButtons[kHelpButton - 1].area.Centre());
-    Play();
-    EXPECT_TRUE(IsOffered(kDoneButton));
-    EXPECT_FALSE(player[1].ok);
+    PlayOnAfterSeatOneHasLeft(bcButtons[kHelpButton - 1].area.Centre());
     std::vector kept{RackArea(1)};
     if (GetParam().owes) kept.push_back(VigorishClearRect[1]);
     ExpectSweptKeeping(before, kept);

@@ -325,10 +325,7 @@ TEST_P(BlackjackDeparture, LeavesTheSeatsRackAsItWasAndClearsTheRest) {
     PlayHand({kFive}, GetParam().shoe, {kDouble});
     script.Then([&] { before = CurrentScreen(); });
     Press(kContinueButton);
-    script.Move(bjButtons[kHelpButton - 1].area.Centre());
-    Play();
-    EXPECT_TRUE(IsOffered(kDoneButton));
-    EXPECT_FALSE(player[1].ok);
+    PlayOnAfterSeatOneHasLeft(bjButtons[kHelpButton - 1].area.Centre());
     ExpectSweptKeeping(before, {RackArea(1)});
 }
 

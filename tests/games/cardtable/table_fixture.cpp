@@ -11,6 +11,7 @@
 #include "common/framework/seats.h"
 #include "common/framework/shoe.h"
 #include "common/framework/table_buttons.h"
+#include "common/framework/table_layout.h"
 #include "games/cardtable/layout.h"
 #include "tests/support/table_home.h"
 
@@ -81,6 +82,13 @@ RECT CardTableTest::RackArea(int seat) {
 
 PlayerStuff CardTableTest::Saved() const {
     return ReadPlayerFile(PlayerFilePath("Ada", tournamentMode)).value();
+}
+
+void CardTableTest::PlayOnAfterSeatOneHasLeft(Point rest) {
+    script.Move(rest);
+    Play();
+    EXPECT_TRUE(IsOffered(kDoneButton));
+    EXPECT_FALSE(player[1].ok);
 }
 
 void CardTableTest::ExpectSweptKeeping(const Picture& before, const std::vector<RECT>& kept) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/framework/player_record.h"
+#include "platform/geometry.h"
 #include "tests/support/picture.h"
 #include "tests/support/script.h"
 #include "tests/support/temporary_home.h"
@@ -41,6 +42,9 @@ protected:
     static RECT RackArea(int seat);
     // Ada's running file.
     PlayerStuff Saved() const;
+    // Plays on, with the pointer resting at `rest` off the cloth, to the next hand's bets, and
+    // expects seat 1 to have left the table by then.
+    void PlayOnAfterSeatOneHasLeft(Point rest);
     // Expects the cloth above the console to look cleared for a new hand since `before`: bare, with
     // the racks of those at the table and the discard tray, but with each of `kept` as it was, when
     // it showed more than bare cloth. It draws on the screen, so the game must be over.
