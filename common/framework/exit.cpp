@@ -6,6 +6,7 @@
 #include "common/display/fatal_error.h"
 #include "common/display/mouse.h"
 #include "common/display/sound.h"
+#include "common/framework/bookkeeping.h"
 #include "common/framework/game_contract.h"
 #include "common/framework/program.h"
 #include "common/framework/seats.h"
@@ -34,8 +35,12 @@ std::string MessageOf(FatalError type, std::string_view oopsname) {
 [[noreturn]] void Leave(ExitStatus status, std::string_view message, std::string_view failure) {
     CloseLink(status);
     if (gameModule.BeforeLastSave != nullptr) gameModule.BeforeLastSave();
+    // The books follow the bank: what changed it since the last round, a stake left on the table
+    // or credits just cashed out, is booked too. A tournament does not count a round left undone.
     for (int who = 0; who < kSeats; ++who) {
-        if (IsSeatedPerson(who)) SavePlayerInfo(who);
+        if (!IsSeatedPerson(who)) continue;
+        BookEarnings(who);
+        SavePlayerInfo(who);
     }
     ResetInterrupts();
     ResetMouseInterrupt();

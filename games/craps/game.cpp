@@ -101,11 +101,6 @@ void GameOfChance() {
     for (;;) PlayRound();
 }
 
-// Stakes stay on the felt from roll to roll, so a person may leave with some not yet in the books.
-void CloseTheBooks() {
-    for (int who = 0; who < kSeats; ++who) BookEarnings(who);
-}
-
 }  // namespace
 
 void OpenTable() {
@@ -134,7 +129,6 @@ const GameModule gameModule{
     .GameOfChance = craps::GameOfChance,
     .HandleOptionButton = craps::HandleOptionButton,
     .StandingStakes = [](int who) { return craps::TotalWager(craps::BetsOf(who)); },
-    .BeforeLastSave = craps::CloseTheBooks,
 };
 
 }  // namespace tarrowyn

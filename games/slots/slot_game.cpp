@@ -53,10 +53,6 @@ void SlotGame::PlayRound() {
     HandleBankData();
 }
 
-void SlotGame::CloseTheBooks() {
-    BookEarnings(kSeat);
-}
-
 void SlotGame::HandlePlay() {
     DrawVisibleReels(machine_);
     SetUpBettingButtons();

@@ -19,10 +19,6 @@ public:
     // From "Insert Coin" to the saved bank.
     void PlayRound();
 
-    // The program is ending. A cash-out comes after the last round was booked, and it is how a
-    // player leaves a machine, so it is booked now.
-    static void CloseTheBooks();
-
 private:
     // The round, in slot_game.cpp.
     void HandlePlay();
@@ -54,8 +50,7 @@ template <const Machine& machine>
 constexpr GameModule ModuleOf() {
     return {.files = FilesOf(machine),
             .GameOfChance = [] { GameOfChance(machine); },
-            .HandleOptionButton = HandleOptionButton,
-            .BeforeLastSave = SlotGame::CloseTheBooks};
+            .HandleOptionButton = HandleOptionButton};
 }
 
 }  // namespace tarrowyn::slots

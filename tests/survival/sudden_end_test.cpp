@@ -1,11 +1,12 @@
-// A game that is killed, or whose window is closed, in the middle of things. TARROWYN_KILLS sets
-// how often each game is killed.
+// A game that is killed, left, or whose window is closed, in the middle of things. TARROWYN_KILLS
+// sets how often each game is killed.
 #include <gmock/gmock.h>
 
 #include <csignal>
 #include <iostream>
 #include <thread>
 
+#include "common/screens/menu_layout.h"
 #include "tests/support/chance.h"
 #include "tests/survival/folder_news.h"
 #include "tests/survival/plain_session.h"
@@ -121,6 +122,84 @@ INSTANTIATE_TEST_SUITE_P(Survival, Closed,
                          testing::Values(TableOf(GameId::Blackjack), TableOf(GameId::Baccarat),
                                          TableOf(GameId::Craps), TableOf(GameId::Stud5),
                                          TableOf(GameId::SlotDF)),
+                         testing::PrintToStringParamName());
+
+void Play(Input& hands, std::span<const Click> clicks) {
+    for (const Click& click : clicks) {
+        click.right ? hands.RightClick(click.area.Centre()) : hands.Click(click.area.Centre());
+    }
+}
+
+// A stake left on the table is lost, and the books must say so: the lifetime winnings and the
+// highest bank follow the bank on every way out.
+struct LeftMidRound {
+    GameId game;
+    // How many of the plain play's clicks put money on the table, and leave it there.
+    int clicks;
+    enum class WayOut { AltQ, Menu, Window } wayOut;
+};
+
+void PrintTo(const LeftMidRound& row, std::ostream* out) {
+    *out << TableOf(row.game).program;
+}
+
+class Left : public testing::TestWithParam<LeftMidRound> {};
+
+TEST_P(Left, MidRoundBooksTheStakeThatStaysBehind) {
+    const auto& [game, clicks, wayOut] = GetParam();
+    const Table table = TableOf(game);
+    const TemporaryHome home;
+    constexpr Money kHighest = kFirstBank - 100;
+    Guest ann = Person("Ann", kFirstBank);
+    ann.record->highestBank = kHighest;
+    SeatPlayers(home, {ann, Computer(0)});
+
+    HeadlessProgram program(table.program, home);
+    Play(program, std::span(table.plainPlay).first(clicks));
+    if (wayOut == LeftMidRound::WayOut::AltQ) program.Key("Alt-Q");
+    if (wayOut == LeftMidRound::WayOut::Menu) {
+        program.Click(table.Push(kMenuButton).area.Centre());
+        program.Click(MenuButtons[kMenuLeave].area.Centre());
+    }
+    EXPECT_EQ(program.Finish(), wayOut == LeftMidRound::WayOut::Menu ? 0 : kQuit);
+
+    const PlayerStuff saved = SavedPlayer(home, kPlayerFile);
+    EXPECT_LT(saved.bank, kFirstBank) << "no stake was left behind";
+    EXPECT_EQ(saved.gameEarnings[GameNumber(game)], saved.bank - kFirstBank);
+    EXPECT_EQ(saved.highestBank, saved.bank);
+}
+
+// The blackjack tournament's bet is $10, and its count of hands goes up only as one is settled.
+TEST(LeftInATournament, BooksTheStakeButDoesNotCountTheHand) {
+    const Table table = TableOf(GameId::Blackjack);
+    const TemporaryHome home;
+    SeatPlayers(home, {Person("Ann", kFirstBank), Computer(0)}, Tournament::Blackjack);
+    const Click fiveDollars{table.seats[0].chips[1]};
+    std::vector<Click> hand{fiveDollars, fiveDollars, {table.seats[0].spots.back(), true}};
+    hand.insert(hand.end(), table.plainPlay.begin() + 2, table.plainPlay.end());
+    constexpr int kUntilDealt = 4;
+
+    HeadlessProgram program(table.program, home);
+    Play(program, hand);
+    Play(program, std::span(hand).first(kUntilDealt));
+    program.Key("Alt-Q");
+    EXPECT_EQ(program.Finish(), kQuit);
+
+    const PlayerStuff saved = SavedPlayer(home, "Ann.BJT");
+    EXPECT_EQ(saved.tourGames[0], 1);
+    EXPECT_EQ(saved.gameEarnings[GameNumber(GameId::Blackjack)], saved.bank - kFirstBank);
+    EXPECT_LT(saved.bank, kFirstBank - 10) << "the second stake did not leave the bank";
+}
+
+using enum LeftMidRound::WayOut;
+// Blackjack is left with its cards dealt, the others with their first stake placed.
+INSTANTIATE_TEST_SUITE_P(Survival, Left,
+                         testing::Values(LeftMidRound{GameId::Blackjack, 3, AltQ},
+                                         LeftMidRound{GameId::Baccarat, 2, Window},
+                                         LeftMidRound{GameId::Craps, 2, Menu},
+                                         LeftMidRound{GameId::Stud5, 1, AltQ},
+                                         LeftMidRound{GameId::Stud7, 1, Window},
+                                         LeftMidRound{GameId::Draw5, 1, Menu}),
                          testing::PrintToStringParamName());
 
 }  // namespace
