@@ -243,7 +243,8 @@ TEST_P(BaccaratDeparture, LeavesTheSeatsRackAndCommissionAsTheyWere) {
     PlayOnAfterSeatOneHasLeft(bcButtons[kHelpButton - 1].area.Centre());
     std::vector kept{RackArea(1)};
     if (GetParam().owes) kept.push_back(VigorishClearRect[1]);
-    ExpectSweptKeeping(before, kept);
+    // Where seat 1's stakes lie takes in the top row of its rack.
+    ExpectSweptKeeping(before, kept, kHandCloth);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BaccaratDeparture,

@@ -326,7 +326,10 @@ TEST_P(BlackjackDeparture, LeavesTheSeatsRackAsItWasAndClearsTheRest) {
     script.Then([&] { before = CurrentScreen(); });
     Press(kContinueButton);
     PlayOnAfterSeatOneHasLeft(bjButtons[kHelpButton - 1].area.Centre());
-    ExpectSweptKeeping(before, {RackArea(1)});
+    // Seat 1's card area takes in the top two rows of its rack.
+    std::vector<RECT> swept(CardRegion.begin(), CardRegion.end());
+    swept.insert(swept.end(), ClearBettingRect.begin(), ClearBettingRect.end());
+    ExpectSweptKeeping(before, {RackArea(1)}, swept);
 }
 
 INSTANTIATE_TEST_SUITE_P(

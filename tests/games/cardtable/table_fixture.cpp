@@ -91,7 +91,8 @@ void CardTableTest::PlayOnAfterSeatOneHasLeft(Point rest) {
     EXPECT_FALSE(player[1].ok);
 }
 
-void CardTableTest::ExpectSweptKeeping(const Picture& before, const std::vector<RECT>& kept) {
+void CardTableTest::ExpectSweptKeeping(const Picture& before, const std::vector<RECT>& kept,
+                                       std::span<const RECT> swept) {
     const Picture shown = CurrentScreen();
     ClearRect(cardtable::kTableTop);
     for (int who = 0; who < kSeats; ++who) DrawPlayerChips(who);
@@ -102,7 +103,10 @@ void CardTableTest::ExpectSweptKeeping(const Picture& before, const std::vector<
             << testing::PrintToString(area);
         for (int y = area.top; y < area.bottom; ++y) {
             for (int x = area.left; x < area.right; ++x) {
-                expected.pixels[y * expected.size.width + x] = before.At({x, y});
+                const auto covers = [x, y](const RECT& cloth) { return cloth.Contains({x, y}); };
+                if (std::ranges::none_of(swept, covers)) {
+                    expected.pixels[y * expected.size.width + x] = before.At({x, y});
+                }
             }
         }
     }

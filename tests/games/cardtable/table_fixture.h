@@ -47,8 +47,10 @@ protected:
     void PlayOnAfterSeatOneHasLeft(Point rest);
     // Expects the cloth above the console to look cleared for a new hand since `before`: bare, with
     // the racks of those at the table and the discard tray, but with each of `kept` as it was, when
-    // it showed more than bare cloth. It draws on the screen, so the game must be over.
-    static void ExpectSweptKeeping(const Picture& before, const std::vector<RECT>& kept);
+    // it showed more than bare cloth, except where it lies in one of the areas that the game
+    // `swept`. It draws on the screen, so the game must be over.
+    static void ExpectSweptKeeping(const Picture& before, const std::vector<RECT>& kept,
+                                   std::span<const RECT> swept);
     // What the dealer has said since the last call, without the noises of cards, chips and buttons.
     std::string TakeSpeech();
 
