@@ -1,6 +1,9 @@
 #include "platform/paths.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -117,6 +120,34 @@ std::optional<std::string> FindFile(std::string_view dosPath) {
 std::optional<std::string> PlaceInHome(std::string_view dosPath) {
     const std::optional<std::string_view> name = BelowHome(dosPath);
     return name ? Descend(HomeFolder(), *name) : std::nullopt;
+}
+
+std::optional<std::string> PlaceFolderInHome(std::string_view dosPath) {
+    std::optional<std::string_view> name = BelowHome(dosPath);
+    if (!name) return std::nullopt;
+    if (name->ends_with('\\')) name->remove_suffix(1);
+    return name->empty() ? HomeFolder() : Descend(HomeFolder(), *name);
+}
+
+std::string NameIgnoringCase(int folder, std::string_view name) {
+    std::string spelt(name);
+    struct stat status {};
+    if (fstatat(folder, spelt.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return spelt;
+
+    const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const entries = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (entries == nullptr) {
+        if (listing >= 0) close(listing);
+        return spelt;
+    }
+    while (const dirent* const entry = readdir(entries)) {
+        if (EqualIgnoringCase(entry->d_name, name)) {
+            spelt = entry->d_name;
+            break;
+        }
+    }
+    closedir(entries);
+    return spelt;
 }
 
 }  // namespace tarrowyn::platform

@@ -21,5 +21,10 @@ std::string JoinIgnoringCase(const std::string& folder, std::string_view name);
 std::optional<std::string> FindFile(std::string_view dosPath);
 // The real path of a file of the home, existing or not; nothing for a path that leads elsewhere.
 std::optional<std::string> PlaceInHome(std::string_view dosPath);
+// The same for a folder, whose path may end with a "\".
+std::optional<std::string> PlaceFolderInHome(std::string_view dosPath);
+// The name of an entry of the open folder that differs from `name` only in letter case, if the
+// folder has no entry of that name itself; or else `name`.
+std::string NameIgnoringCase(int folder, std::string_view name);
 
 }  // namespace tarrowyn::platform

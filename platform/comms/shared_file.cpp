@@ -28,14 +28,30 @@ std::optional<std::string> SharedFolderPath(const std::string& folder) {
     return (std::filesystem::absolute(folder, error) / "").string();
 }
 
-std::optional<SharedFile> SharedFile::Open(std::string_view path, IfMissing ifMissing) {
-    const std::optional<std::string> real =
-        path.starts_with('/') ? std::string(path) : PlaceInHome(path);
-    if (!real) return std::nullopt;
+SharedFolder SharedFolder::Open(std::string_view path) {
+    const bool dosPath = !path.starts_with('/');
+    const std::optional<std::string> real = dosPath ? PlaceFolderInHome(path) : std::string(path);
+    if (!real) return {};
+    // Only a way to it, for opening its files: a folder that may be searched but not listed serves.
+    Descriptor folder(open(real->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder) return {};
+
+    SharedFolder shared;
+    shared.folder_ = std::make_shared<Descriptor>(std::move(folder));
+    shared.ignoresCase_ = dosPath;
+    return shared;
+}
+
+std::optional<SharedFile> SharedFile::Open(const SharedFolder& folder, std::string_view name,
+                                           IfMissing ifMissing) {
+    if (!folder || name.find('/') != std::string_view::npos) return std::nullopt;
+    const int where = folder.folder_->Number();
+    const std::string spelt =
+        folder.ignoresCase_ ? NameIgnoringCase(where, name) : std::string(name);
 
     const int creation = ifMissing == IfMissing::Create ? O_CREAT : 0;
-    Descriptor file(open(real->c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | creation,
-                         kReadAndWrite));
+    Descriptor file(openat(where, spelt.c_str(),
+                           O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | creation, kReadAndWrite));
     // A second name would be that of a file anywhere on the machine that the station can write.
     struct stat status {};
     if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode) ||

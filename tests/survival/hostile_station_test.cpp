@@ -9,6 +9,7 @@
 #include <climits>
 #include <csignal>
 #include <deque>
+#include <filesystem>
 #include <numeric>
 #include <random>
 #include <sstream>
@@ -54,6 +55,9 @@ enum class Harm {
     TokenSecondName,
     MailboxSecondNameAtStart,
     MailboxSecondName,
+    // The station's shared directory is moved aside, and a symbolic link to a folder outside takes
+    // its name.
+    DirectoryMovedAside,
     // A slave's record at the start is noise, and the master lets that slave go.
     RefusedAtStart,
     // The four faults of a station that believed what it was told, and the refund of the stakes
@@ -91,6 +95,7 @@ std::string_view NameOf(Harm harm) {
                                        "TokenSecondName",
                                        "MailboxSecondNameAtStart",
                                        "MailboxSecondName",
+                                       "DirectoryMovedAside",
                                        "RefusedAtStart",
                                        "BreaksMidHand",
                                        "HugeBet",
@@ -116,19 +121,29 @@ std::vector<int> NumbersAfter(const std::string& label, std::string line) {
     return {std::istream_iterator<int>(rest), {}};
 }
 
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    return names;
+}
+
 // What the relay does to the hostile station's records. It runs on the relay's thread alone.
 class Tamperer {
 public:
     static constexpr int kDrawnHand = 5;
 
-    // `plant` gives a file of the victim's directory a second name, outside, with these contents.
+    // `plant` gives a file of the victim's directory a second name, outside, with these contents;
+    // `moveAside` puts a link to the folder outside in the place of the victim's directory.
     Tamperer(Harm harm, bool poker, int victim, std::function<void()> vanish,
-             std::function<void(const Bytes&)> plant)
+             std::function<void(const Bytes&)> plant, std::function<void()> moveAside)
         : harm_(harm),
           poker_(poker),
           victim_(victim),
           vanish_(std::move(vanish)),
-          plant_(std::move(plant)) {}
+          plant_(std::move(plant)),
+          moveAside_(std::move(moveAside)) {}
 
     Spoiler MakeSpoiler() {
         return {[this](const Bytes& record) { return Spoil(record); },
@@ -211,6 +226,7 @@ private:
                     {.id = victim_, .type = link::MessageType::Record, .record = bytes}));
                 return bytes;
             case Harm::MailboxSecondName: plant_(BytesOf("keep")); return bytes;
+            case Harm::DirectoryMovedAside: moveAside_(); return bytes;
             default: return bytes;
         }
     }
@@ -286,6 +302,7 @@ private:
     bool struck_ = false;
     std::function<void()> vanish_;
     std::function<void(const Bytes&)> plant_;
+    std::function<void()> moveAside_;
     int records_ = 0;
     Bytes previous_;
     std::optional<PlayerStuff> lastOwn_;
@@ -324,7 +341,12 @@ protected:
             PlantOutside(contents);
             dynamic_cast<DirectoryRelay&>(*relay).Plant(*SecondNameOf());
         };
-        tamperer.emplace(test.harm, IsPoker(), Victim(), vanish, plant);
+        const auto moveAside = [this] {
+            dynamic_cast<DirectoryRelay&>(*relay).MoveAside(Victim(), MovedDirectory(),
+                                                            outside.Path());
+            moved = true;
+        };
+        tamperer.emplace(test.harm, IsPoker(), Victim(), vanish, plant, moveAside);
         if (test.transport == Transport::Network) {
             std::vector<const TemporaryFolder*> folders;
             for (Station& station : stations) {
@@ -391,6 +413,14 @@ protected:
         }
     }
 
+    // Each station's whole output, only to explain a failure.
+    void TearDown() override {
+        if (!HasFailure()) return;
+        for (const Station& station : stations) {
+            if (station.program) std::cerr << station.program->Output() << "\n--\n";
+        }
+    }
+
     bool IsPoker() const { return test.game.starts_with("stud") || test.game == "draw5"; }
 
     // The file of the victim's directory that the harm gives a second name, if it is such a harm.
@@ -407,6 +437,13 @@ protected:
             default: return std::nullopt;
         }
         return SecondName{static_cast<std::size_t>(Victim()), name, outside.PathOf(kOutsideFile)};
+    }
+
+    // Where the victim's shared directory is once it has been moved aside.
+    std::string MovedDirectory() const { return aside.PathOf("shared"); }
+    // Where a station's shared directory is now.
+    std::string SharedDirectory(int station) const {
+        return moved && station == Victim() ? MovedDirectory() : stations[station].shared.Path();
     }
 
     void PlantOutside(const Bytes& contents) {
@@ -442,9 +479,14 @@ protected:
 
     const Case test = GetParam();
     TemporaryFolder elsewhere;
-    // A file of the victim's that is in no shared directory, and what it holds.
+    // A file of the victim's that is in no shared directory, and what it holds; or the folder
+    // that a link in the place of the victim's shared directory leads to.
     TemporaryFolder outside;
     std::optional<Bytes> planted;
+    // Holds the victim's shared directory once it has been moved aside.
+    TemporaryFolder aside;
+    // Written on the relay's thread, and read once that has ended.
+    bool moved = false;
     Telephone answerer;
     std::deque<Station> stations;
     std::optional<Tamperer> tamperer;
@@ -484,6 +526,13 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
         EXPECT_THAT(output, testing::Not(testing::HasSubstr("runtime error"))) << output;
     }
     relay.reset();
+    if (test.harm == Harm::DirectoryMovedAside) {
+        // The stations still share the directory that they opened, and play on together.
+        EXPECT_TRUE(moved);
+        for (int k = 0; k < test.stations; ++k) {
+            EXPECT_THAT(LinkedRounds(stations[k]), testing::SizeIs(kRounds)) << k;
+        }
+    }
     if (test.harm == Harm::RefusedAtStart) {
         // The one that was let go ends at once, and the others play on together.
         EXPECT_THAT(stations[Hostile()].Rounds(), testing::IsEmpty());
@@ -493,8 +542,6 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
             }
         }
     }
-    for (auto& s : stations) std::cerr << s.program->Output() << "\n--\n";
-
     std::int64_t total = 0;
     for (int k = 0; k < test.stations; ++k) {
         const Station& station = stations[k];
@@ -522,12 +569,16 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
 
     EXPECT_THAT(elsewhere.Names(), testing::IsEmpty());
     EXPECT_EQ(outside.Read(kOutsideFile), planted);
-    for (const Station& station : stations) {
+    if (!planted) {
+        EXPECT_THAT(outside.Names(), testing::IsEmpty());
+    }
+    for (int k = 0; k < test.stations; ++k) {
+        const Station& station = stations[k];
         // One that ended before it was seated leaves the current-game file to the front end.
         const std::string_view seating = station.Rounds().empty() ? "curgame.dta" : "Ann.DAT";
         EXPECT_THAT(station.home.Names(),
                     testing::Each(testing::AnyOf("Ann.DAT", "NETWORK.DTA", "MODEM.DTA", seating)));
-        EXPECT_THAT(station.shared.Names(),
+        EXPECT_THAT(NamesIn(SharedDirectory(k)),
                     testing::Each(testing::AnyOf("pdata", "mdata", "p1data", "p2data", "p3data")));
     }
 }
@@ -592,6 +643,10 @@ const std::vector<Case> kDirectoryCases{
     {Harm::TokenSecondName, "craps", Transport::Network, false},
     {Harm::MailboxSecondNameAtStart, "stud7", Transport::Network, false},
     {Harm::MailboxSecondName, "draw5", Transport::Network, true},
+    {Harm::DirectoryMovedAside, "craps", Transport::Network, true},
+    {Harm::DirectoryMovedAside, "blackjack", Transport::Network, false},
+    {Harm::DirectoryMovedAside, "stud5", Transport::Network, true},
+    {Harm::DirectoryMovedAside, "stud5", Transport::Network, false},
     {Harm::RefusedAtStart, "blackjack", Transport::Network, true, 3},
 };
 

@@ -25,8 +25,10 @@ constexpr std::array<std::string_view, 5> kSharedFiles{"pdata", "mdata", "p1data
 constexpr std::size_t kMostFileBytes = 1 << 16;
 constexpr auto kPass = 100us;
 
-std::optional<SharedFile> OpenLocked(const std::string& path, SharedFile::IfMissing ifMissing) {
-    std::optional<SharedFile> file = SharedFile::Open(path, ifMissing);
+std::optional<SharedFile> OpenLocked(const std::string& folder, const std::string& name,
+                                     SharedFile::IfMissing ifMissing) {
+    std::optional<SharedFile> file =
+        SharedFile::Open(platform::SharedFolder::Open(folder), name, ifMissing);
     for (int tries = 0; file && !file->TryLock(link::kTokenBytes); ++tries) {
         if (tries > 10000) return std::nullopt;
         std::this_thread::sleep_for(10us);
@@ -34,20 +36,20 @@ std::optional<SharedFile> OpenLocked(const std::string& path, SharedFile::IfMiss
     return file;
 }
 
-std::optional<Bytes> ReadShared(const std::string& path) {
-    const std::optional<SharedFile> file = OpenLocked(path, SharedFile::IfMissing::Fail);
+std::optional<Bytes> ReadShared(const std::string& folder, const std::string& name) {
+    const std::optional<SharedFile> file = OpenLocked(folder, name, SharedFile::IfMissing::Fail);
     if (!file) return std::nullopt;
     Bytes bytes = file->Read(kMostFileBytes);
     file->Unlock(link::kTokenBytes);
     return bytes;
 }
 
-void WriteShared(const std::string& path, const Bytes& bytes) {
-    const std::optional<SharedFile> file = OpenLocked(path, SharedFile::IfMissing::Create);
+void WriteShared(const std::string& folder, const std::string& name, const Bytes& bytes) {
+    const std::optional<SharedFile> file = OpenLocked(folder, name, SharedFile::IfMissing::Create);
     if (!file) return;
     file->Write(bytes);
     std::error_code error;
-    std::filesystem::resize_file(path, bytes.size(), error);
+    std::filesystem::resize_file(folder + '/' + name, bytes.size(), error);
     file->Unlock(link::kTokenBytes);
 }
 
@@ -88,21 +90,30 @@ sockaddr_in Loopback(int port) {
 
 DirectoryRelay::DirectoryRelay(const std::vector<const TemporaryFolder*>& folders, int hostile,
                                Spoiler spoiler, const std::vector<SecondName>& atStart)
-    : folders_(folders),
-      hostile_(hostile),
+    : hostile_(hostile),
       spoiler_(std::move(spoiler)),
       seen_(folders.size(), std::vector<std::optional<Bytes>>(kSharedFiles.size())) {
+    for (const TemporaryFolder* folder : folders) folders_.push_back(folder->Path());
     for (const SecondName& secondName : atStart) Plant(secondName);
     thread_ = std::thread([this] { Run(); });
 }
 
 void DirectoryRelay::Plant(const SecondName& secondName) {
-    const std::string path = folders_.at(secondName.folder)->PathOf(secondName.name);
+    const std::string path = folders_.at(secondName.folder) + '/' + secondName.name;
     // In one step, as a station might meet it at any moment.
     const std::string beside = path + ".new";
     std::filesystem::create_hard_link(secondName.target, beside);
     std::filesystem::rename(beside, path);
     planted_.push_back(secondName);
+    Strike();
+}
+
+void DirectoryRelay::MoveAside(std::size_t folder, const std::string& aside,
+                               const std::string& linked) {
+    std::string& path = folders_.at(folder);
+    std::filesystem::rename(path, aside);
+    std::filesystem::create_directory_symlink(linked, path);
+    path = aside;
     Strike();
 }
 
@@ -128,7 +139,7 @@ void DirectoryRelay::Mirror(const std::string& name) {
     const std::size_t file = std::ranges::find(kSharedFiles, name) - kSharedFiles.begin();
     for (std::size_t from = 0; from < folders_.size(); ++from) {
         if (IsLeftAlone(from, name)) continue;
-        const std::optional<Bytes> now = ReadShared(folders_[from]->PathOf(name));
+        const std::optional<Bytes> now = ReadShared(folders_[from], name);
         if (!now || now == seen_[from][file]) continue;
         seen_[from][file] = now;
         const bool hostile = static_cast<int>(from) == hostile_;
@@ -152,7 +163,7 @@ void DirectoryRelay::Mirror(const std::string& name) {
         }
         for (std::size_t to = 0; to < folders_.size(); ++to) {
             if (to == from || IsLeftAlone(to, name)) continue;
-            WriteShared(folders_[to]->PathOf(name), out);
+            WriteShared(folders_[to], name, out);
             seen_[to][file] = out;
         }
     }

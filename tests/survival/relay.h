@@ -73,13 +73,16 @@ public:
 
     // Called by the spoiler, on the relay's thread.
     void Plant(const SecondName& secondName);
+    // Moves a directory to `aside`, and puts a symbolic link to `linked` under its name. The relay
+    // keeps the directory where it now is, which is what a station that opened it still sees.
+    void MoveAside(std::size_t folder, const std::string& aside, const std::string& linked);
 
 private:
     void Run();
     void Mirror(const std::string& name);
     bool IsLeftAlone(std::size_t folder, const std::string& name) const;
 
-    std::vector<const TemporaryFolder*> folders_;
+    std::vector<std::string> folders_;
     std::vector<SecondName> planted_;
     int hostile_;
     Spoiler spoiler_;

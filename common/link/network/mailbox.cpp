@@ -12,6 +12,7 @@ namespace tarrowyn::link {
 namespace {
 
 using platform::SharedFile;
+using platform::SharedFolder;
 
 constexpr std::array<std::string_view, kSeats> kMailboxNames{"mdata", "p1data", "p2data", "p3data"};
 constexpr std::size_t kIdBytes = 2;
@@ -25,9 +26,8 @@ constexpr int kLookEvery = 4;
 // Open between looks, as long as it opens at all.
 std::optional<SharedFile> ownMailbox;
 
-std::optional<SharedFile> OpenMailbox(const NetworkSetup& network, int station) {
-    return SharedFile::Open(network.path + std::string(kMailboxNames[station]),
-                            SharedFile::IfMissing::Create);
+std::optional<SharedFile> OpenMailbox(const SharedFolder& folder, int station) {
+    return SharedFile::Open(folder, kMailboxNames[station], SharedFile::IfMissing::Create);
 }
 
 void MarkAsRead(const SharedFile& mailbox) {
@@ -63,16 +63,16 @@ int RandomPause() {
     return randomer(kLongestRandomPause) + 1;
 }
 
-void ClearMailbox(const NetworkSetup& network) {
-    ownMailbox = OpenMailbox(network, network.station);
+void ClearMailbox(const SharedFolder& folder, const NetworkSetup& network) {
+    ownMailbox = OpenMailbox(folder, network.station);
     if (ownMailbox) TakeMail(*ownMailbox, network.station);
 }
 
-std::optional<ExitStatus> CheckForQuit(const NetworkSetup& network) {
+std::optional<ExitStatus> CheckForQuit(const SharedFolder& folder, const NetworkSetup& network) {
     if (randomer(kLookEvery) != 0) return std::nullopt;
     if (!ownMailbox) {
         mydelay(RandomPause());
-        ownMailbox = OpenMailbox(network, network.station);
+        ownMailbox = OpenMailbox(folder, network.station);
         if (!ownMailbox) return std::nullopt;
     }
     mydelay(RandomPause());
@@ -81,14 +81,14 @@ std::optional<ExitStatus> CheckForQuit(const NetworkSetup& network) {
     return status;
 }
 
-void PostFarewells(const NetworkSetup& network, ExitStatus status) {
+void PostFarewells(const SharedFolder& folder, const NetworkSetup& network, ExitStatus status) {
     for (int station = 0; station < network.stations; ++station) {
-        if (station != network.station) PostFarewell(network, station, status);
+        if (station != network.station) PostFarewell(folder, station, status);
     }
 }
 
-void PostFarewell(const NetworkSetup& network, int station, ExitStatus status) {
-    if (const auto mailbox = OpenMailbox(network, station)) Post(*mailbox, station, status);
+void PostFarewell(const SharedFolder& folder, int station, ExitStatus status) {
+    if (const auto mailbox = OpenMailbox(folder, station)) Post(*mailbox, station, status);
 }
 
 }  // namespace tarrowyn::link

@@ -16,6 +16,7 @@ namespace tarrowyn::link {
 namespace {
 
 using platform::SharedFile;
+using platform::SharedFolder;
 
 constexpr std::string_view kWaitingForPlayer = "Waiting for player";
 
@@ -42,11 +43,13 @@ enum class Turn { Missed, HandedOver, Done, Failed };
 using Action = std::function<Turn(const SharedFile&, const std::optional<Token>&)>;
 
 NetworkSetup network;
+// Opened once, so that nothing that is later moved or linked under its name is followed.
+SharedFolder folder;
 bool tableHasEnded = false;
 // A slave that has had a greeting but has not yet answered. The greeting may have been a leftover,
 // and then the master's own is still to come.
 bool joining = false;
-const platform::RunState atStart(network, tableHasEnded, joining);
+const platform::RunState atStart(network, folder, tableHasEnded, joining);
 
 int Staggered(int step = kStagger) {
     return network.station * step + kShortestPause;
@@ -72,13 +75,20 @@ Turn Put(const SharedFile& file, const Token& token, Turn outcome) {
     return file.Write(EncodeToken(token)) ? outcome : Turn::Failed;
 }
 
+// A directory that would not open at the start is looked for again, as the token file is, until it
+// opens. From then on it is the one.
+const SharedFolder& Folder() {
+    if (!folder) folder = SharedFolder::Open(network.path);
+    return folder;
+}
+
 Pace WritersPace(int beforeLock) {
     return {beforeLock, Staggered(), kWriterReopens, kShortestPause};
 }
 
 // Another station has left, and so the table ends here too, with the stakes of the round back.
 void EndIfAnotherHasLeft() {
-    if (!CheckForQuit(network)) return;
+    if (!CheckForQuit(Folder(), network)) return;
     tableHasEnded = true;
     CallOffRound();
     ShowConnectionLost();
@@ -88,8 +98,7 @@ void EndIfAnotherHasLeft() {
 // The file is opened anew each time, which makes a file server show its latest state.
 std::optional<SharedFile> OpenToken(const Pace& pace, bool reopening) {
     if (reopening) mydelay(pace.beforeReopen.value_or(RandomPause()));
-    return SharedFile::Open(network.path + std::string(kTokenFileName),
-                            SharedFile::IfMissing::Fail);
+    return SharedFile::Open(Folder(), kTokenFileName, SharedFile::IfMissing::Fail);
 }
 
 Turn Attempt(const std::optional<SharedFile>& file, const Pace& pace,
@@ -150,12 +159,13 @@ std::optional<Token> ReadNet(int who) {
 
 void OpenNetwork(const NetworkSetup& setup) {
     network = setup;
+    folder = SharedFolder::Open(network.path);
     tableHasEnded = joining = false;
-    ClearMailbox(network);
+    ClearMailbox(folder, network);
 }
 
 void CloseNetwork(ExitStatus status) {
-    if (!tableHasEnded) PostFarewells(network, status);
+    if (!tableHasEnded) PostFarewells(Folder(), network, status);
 }
 
 bool ResetToken() {
@@ -166,7 +176,7 @@ bool ResetToken() {
 }
 
 void SendAway(int station) {
-    PostFarewell(network, station, ExitStatus::Done);
+    PostFarewell(Folder(), station, ExitStatus::Done);
 }
 
 bool AwaitGreeting() {

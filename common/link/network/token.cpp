@@ -30,8 +30,8 @@ Bytes FreeTokenFile() {
 
 bool CreateTokenFile(const std::string& netPath) {
     using platform::SharedFile;
-    const std::optional<SharedFile> file =
-        SharedFile::Open(netPath + std::string(kTokenFileName), SharedFile::IfMissing::Create);
+    const std::optional<SharedFile> file = SharedFile::Open(
+        platform::SharedFolder::Open(netPath), kTokenFileName, SharedFile::IfMissing::Create);
     if (!file) return false;
     // Whoever holds the lock is making the file, or playing with it.
     if (!file->TryLock(kTokenBytes)) return true;

@@ -24,6 +24,7 @@ namespace {
 using namespace link;
 using namespace std::chrono_literals;
 using platform::SharedFile;
+using platform::SharedFolder;
 using testing::ElementsAre;
 
 std::vector<Color> PixelsOf(RECT area) {
@@ -51,7 +52,8 @@ protected:
     }
 
     SharedFile TokenFile() const {
-        return *SharedFile::Open(shared.PathOf("pdata"), SharedFile::IfMissing::Fail);
+        return *SharedFile::Open(SharedFolder::Open(shared.Path()), "pdata",
+                                 SharedFile::IfMissing::Fail);
     }
     Token TokenNow() const { return *DecodeToken(*shared.Read("pdata")); }
 
@@ -311,7 +313,8 @@ TEST_F(NetworkTest, AWriterSeesThatAnotherStationHasLeftSaysSoAndTakesItsStakeBa
 
 TEST_F(NetworkTest, EscEndsTheProgramEvenWhenAMailboxIsLockedForGood) {
     BeStation(1);
-    const auto mailbox = SharedFile::Open(shared.PathOf("mdata"), SharedFile::IfMissing::Create);
+    const auto mailbox =
+        SharedFile::Open(SharedFolder::Open(shared.Path()), "mdata", SharedFile::IfMissing::Create);
     ASSERT_TRUE(mailbox->TryLock(2));
     QueueKey("x");
     QueueKey("Esc");
@@ -394,6 +397,28 @@ TEST_F(NetworkTest, ARemoteBankIsNotHeldToThisStationsMinimum) {
     gMinimumBet = 800;
     Play({Person("Ann")}, cardtable::UnseatThoseBelowMinimum);
     EXPECT_TRUE(player[1].ok && player[1].bank < gMinimumBet);
+}
+
+TEST_F(NetworkTest, KeepsTheDirectoryThatItOpenedWhenALinkTakesItsName) {
+    const TemporaryFolder aside, elsewhere;
+    elsewhere.Write("pdata", FreeTokenFile());
+    const std::string moved = aside.PathOf("shared");
+    QueueSlave();
+    Play({Person("Ann")}, [&] {
+        // The slave has taken the last record of the handshake.
+        platform::Sleep(1s);
+        EXPECT_FALSE(StepsLeft());
+        std::filesystem::rename(shared.Path(), moved);
+        std::filesystem::create_directory_symlink(elsewhere.Path(), shared.Path());
+        ShareNumber(7);
+        goodbye(ExitStatus::Done);
+    });
+    EXPECT_THAT(elsewhere.Names(), ElementsAre("pdata"));
+    EXPECT_EQ(elsewhere.Read("pdata"), FreeTokenFile());
+    const std::optional<Bytes> token = ReadRealFile(moved + "/pdata");
+    ASSERT_TRUE(token);
+    EXPECT_EQ(EncodeToken(*DecodeToken(*token)), EncodeToken(Short(1, 7)));
+    EXPECT_EQ(ReadRealFile(moved + "/p1data"), (Bytes{1, 0, 0, 0}));
 }
 
 // A symbolic link to a file, or else a second name of it.

@@ -26,6 +26,7 @@ namespace {
 
 using namespace link;
 using platform::SharedFile;
+using platform::SharedFolder;
 using test::Person;
 
 constexpr int kBo = 1;
@@ -57,7 +58,8 @@ protected:
         Queue([=, this] {
             const Token token = TokenNow();
             return token.id == kBo && token.type == MessageType::None &&
-                   SharedFile::Open(shared.PathOf("pdata"), SharedFile::IfMissing::Fail)
+                   SharedFile::Open(SharedFolder::Open(shared.Path()), "pdata",
+                                    SharedFile::IfMissing::Fail)
                        ->Write(EncodeToken(message));
         });
     }
@@ -67,7 +69,8 @@ protected:
         Queue([this] {
             const Token token = TokenNow();
             if (token.id != kBo || token.type == MessageType::None) return false;
-            return SharedFile::Open(shared.PathOf("pdata"), SharedFile::IfMissing::Fail)
+            return SharedFile::Open(SharedFolder::Open(shared.Path()), "pdata",
+                                    SharedFile::IfMissing::Fail)
                 ->Write(EncodeToken({}));
         });
     }
