@@ -21,8 +21,9 @@ public:
     }
 
 private:
-    // The sound is on only while both speech and effects are: S switches the effects alone.
-    static bool SoundIsOn() { return gTableSoundOn && gameOptions.soundfx; }
+    // The sound is on only while both speech and effects are: S switches the effects alone. What
+    // the command line silenced stays silent for the whole run, whatever the switches say.
+    static bool SoundIsOn() { return !debug && gTableSoundOn && gameOptions.soundfx; }
 
     void Draw() override {
         LoadPCX(kMenuPicture);
@@ -41,7 +42,8 @@ private:
 
     void OnPress(int button) override {
         if (button == kMenuSound) {
-            gTableSoundOn = gameOptions.soundfx = !SoundIsOn();
+            // When the command line silenced the game, there is nothing to switch on.
+            if (!debug) gTableSoundOn = gameOptions.soundfx = !SoundIsOn();
         } else if (button == kMenuMusic && gameOptions.music) {
             KillMidiBlock();
         } else if (button == kMenuMusic) {

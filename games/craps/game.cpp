@@ -6,6 +6,7 @@
 #include "common/display/random.h"
 #include "common/display/sound.h"
 #include "common/framework/bookkeeping.h"
+#include "common/framework/chips.h"
 #include "common/framework/game_contract.h"
 #include "common/framework/messages.h"
 #include "common/framework/program.h"
@@ -63,13 +64,16 @@ void CallForBets() {
     }
 }
 
-void TakeTurn(int who) {
+// The prompt calls for bets until a person's or another station's turn puts its own words there.
+// From then on a person's turn starts on the person's own hand and wager, not on another seat's.
+void TakeTurn(int who, bool betsCalledFor) {
     DisplayName(who);
     DisplayBank(who);
     if (player[who].bank <= kFullRack) CRReStackChips(who);
     CRDrawPlayerChips(who);
 
     if (player[who].human) {
+        if (!betsCalledFor) ShowHandWager(who);
         CRDoWager(who);
         ShareTurn(who);
     } else if (link::IsRemoteSeat(who)) {
@@ -85,8 +89,12 @@ int AgreeOnDie(int own) {
 }
 
 void CRHandlePlay() {
+    bool betsCalledFor = true;
     for (int who = 0; who < kSeats; ++who) {
-        if (player[who].ok) TakeTurn(who);
+        if (!player[who].ok) continue;
+        const bool mayLeaveAPrompt = player[who].human || link::IsRemoteSeat(who);
+        TakeTurn(who, betsCalledFor);
+        betsCalledFor = betsCalledFor && !mayLeaveAPrompt;
     }
     const HiddenCursor hidden;
     ClearAllMessages();

@@ -186,6 +186,7 @@ TEST_F(MenuTest, TheStandingsButtonOpensTheStandingsOnlyInATournament) {
 }
 
 // S switches the effects at the table and in the menu alike, and the menu shows what it left.
+// Silenced from the command line, the sound stays off, and the switch says so.
 TEST_F(MenuTest, TheSoundSwitchShowsTheSoundAsItIs) {
     const RECT sound = MenuButtons[kMenuSound].area;
     const auto expectImage = [&](int image, std::string when) {
@@ -195,23 +196,27 @@ TEST_F(MenuTest, TheSoundSwitchShowsTheSoundAsItIs) {
         const char* what;
         bool effects;
         bool speech;
+        bool silent = false;
     };
-    for (const auto& [what, effects, speech] :
+    for (const auto& [what, effects, speech, silent] :
          {Case{"all on", true, true}, Case{"S at the table", false, true},
-          Case{"S after the menu's switch", true, false}}) {
+          Case{"S after the menu's switch", true, false}, Case{"--silent", true, true, true}}) {
         gTableSoundOn = effects;
         gameOptions.soundfx = speech;
-        const bool on = effects && speech;
+        debug = silent;
+        const bool on = !silent && effects && speech;
+        const bool onWhenClicked = !silent && !on;
         expectImage(on ? kSoundOnImage : kSoundOffImage, std::string(what) + ", opened");
         Click(kMenuSound);
-        expectImage(on ? kSoundOffImage : kSoundOnImage, std::string(what) + ", clicked");
+        expectImage(onWhenClicked ? kSoundOnImage : kSoundOffImage,
+                    std::string(what) + ", clicked");
         script.Type("S");
         expectImage(kSoundOffImage, std::string(what) + ", S in the menu");
         script.Type("S");
         Click(kMenuResume);
         ExpectReturnToTable(OpenMenu);
-        EXPECT_EQ(gTableSoundOn, !on) << what;
-        EXPECT_EQ(gameOptions.soundfx, !on) << what;
+        EXPECT_EQ(gTableSoundOn, silent ? effects : onWhenClicked) << what;
+        EXPECT_EQ(gameOptions.soundfx, silent ? speech : onWhenClicked) << what;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <span>
 
 #include "common/display/input_queue.h"
@@ -9,6 +10,7 @@
 #include "common/display/table_sprites.h"
 #include "common/framework/chips.h"
 #include "common/framework/game_contract.h"
+#include "common/framework/messages.h"
 #include "games/craps/hand.h"
 #include "games/craps/options.h"
 #include "games/craps/racks.h"
@@ -186,6 +188,47 @@ TEST_F(CrapsBetting, AHandLeftOverFromTheLastPersonCannotOverdrawTheNext) {
     EXPECT_EQ(player[0].bank, 1000);
     EXPECT_EQ(player[1].bank, 5);
     EXPECT_EQ(BetsOf(1)[kField].wager, 25);
+}
+
+// Whether the field reads as `draw` would draw it. What was there is put back.
+bool IsShown(RECT field, const std::function<void()>& draw) {
+    std::vector<Color> shown;
+    for (int y = field.top; y < field.bottom; ++y) {
+        for (int x = field.left; x < field.right; ++x) shown.push_back(getapixel({x, y}));
+    }
+    draw();
+    bool same = true;
+    auto pixel = shown.begin();
+    for (int y = field.top; y < field.bottom; ++y) {
+        for (int x = field.left; x < field.right; ++x) {
+            same = same && getapixel({x, y}) == *pixel;
+            putapixel({x, y}, *pixel++);
+        }
+    }
+    return same;
+}
+
+// Each person's turn opens on that person's own hand and wager: the hand is the one left at this
+// PC, the wager what the seat has on the felt. Only the first turn keeps the call for bets.
+TEST_F(CrapsBetting, APersonsTurnOpensOnTheirOwnHandAndWager) {
+    enum { kAnn, kBob, kCy };
+    Open({Person("Ann"), Person("Bob"), Person("Cy")});
+    SetPile(kCy, kField, {.wager = 5, .chipAmount = 1, .denom = {Five}});
+    const auto expectTurn = [&](int who, const std::string& prompt) {
+        script.Then([=] {
+            EXPECT_TRUE(IsShown(nameTextArea, [=] { DisplayName(who); })) << who;
+            EXPECT_TRUE(IsShown(msgTextArea, [=] { DisplayPrompt(prompt); })) << prompt;
+        });
+    };
+    expectTurn(kAnn, "Bets, please.");
+    Bet(script, {Five, Five}, kPass, kAnn);
+    expectTurn(kAnn, "Hand $0 Wager $10");
+    ClickButton(script, kDoneButton);
+    expectTurn(kBob, "Hand $0 Wager $0");
+    PickUp(script, {TwentyFive}, kBob);
+    ClickButton(script, kDoneButton);
+    expectTurn(kCy, "Hand $25 Wager $5");
+    Play();
 }
 
 TEST_F(CrapsBetting, AcceptedOptionsSetTheLimitsAndTheOdds) {
