@@ -43,7 +43,8 @@ enum class Turn { Missed, HandedOver, Done, Failed };
 using Action = std::function<Turn(const SharedFile&, const std::optional<Token>&)>;
 
 NetworkSetup network;
-// Opened once, so that nothing that is later moved or linked under its name is followed.
+// Opened once, so that nothing that is later moved or linked under its name is followed. If it
+// would not open, no file of the link opens, and the link waits as for a token that will not open.
 SharedFolder folder;
 bool tableHasEnded = false;
 // A slave that has had a greeting but has not yet answered. The greeting may have been a leftover,
@@ -75,20 +76,13 @@ Turn Put(const SharedFile& file, const Token& token, Turn outcome) {
     return file.Write(EncodeToken(token)) ? outcome : Turn::Failed;
 }
 
-// A directory that would not open at the start is looked for again, as the token file is, until it
-// opens. From then on it is the one.
-const SharedFolder& Folder() {
-    if (!folder) folder = SharedFolder::Open(network.path);
-    return folder;
-}
-
 Pace WritersPace(int beforeLock) {
     return {beforeLock, Staggered(), kWriterReopens, kShortestPause};
 }
 
 // Another station has left, and so the table ends here too, with the stakes of the round back.
 void EndIfAnotherHasLeft() {
-    if (!CheckForQuit(Folder(), network)) return;
+    if (!CheckForQuit(folder, network)) return;
     tableHasEnded = true;
     CallOffRound();
     ShowConnectionLost();
@@ -98,7 +92,7 @@ void EndIfAnotherHasLeft() {
 // The file is opened anew each time, which makes a file server show its latest state.
 std::optional<SharedFile> OpenToken(const Pace& pace, bool reopening) {
     if (reopening) mydelay(pace.beforeReopen.value_or(RandomPause()));
-    return SharedFile::Open(Folder(), kTokenFileName, SharedFile::IfMissing::Fail);
+    return SharedFile::Open(folder, kTokenFileName, SharedFile::IfMissing::Fail);
 }
 
 Turn Attempt(const std::optional<SharedFile>& file, const Pace& pace,
@@ -165,7 +159,7 @@ void OpenNetwork(const NetworkSetup& setup) {
 }
 
 void CloseNetwork(ExitStatus status) {
-    if (!tableHasEnded) PostFarewells(Folder(), network, status);
+    if (!tableHasEnded) PostFarewells(folder, network, status);
 }
 
 bool ResetToken() {
@@ -176,7 +170,7 @@ bool ResetToken() {
 }
 
 void SendAway(int station) {
-    PostFarewell(Folder(), station, ExitStatus::Done);
+    PostFarewell(folder, station, ExitStatus::Done);
 }
 
 bool AwaitGreeting() {
