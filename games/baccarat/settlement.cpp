@@ -5,6 +5,7 @@
 #include "common/display/memory_picture.h"
 #include "common/display/table_sprites.h"
 #include "common/display/text.h"
+#include "common/framework/bookkeeping.h"
 #include "common/framework/chips.h"
 #include "common/framework/rack.h"
 #include "common/framework/seats.h"
@@ -34,9 +35,11 @@ void CollectFrom(int who) {
     PlayerStuff& seat = player[who];
     const Money dollars = seat.vigorish / kCentsPerDollar;
     if (seat.bank < dollars) {
-        // The seat leaves the table with its debt, and so misses the round's own saving.
+        // The seat leaves the table with its debt, and so misses the round's own saving. The
+        // books follow the bank all the same.
         seat.bank = 0;
         seat.ok = false;
+        BookEarnings(who);
         if (IsSeatedPerson(who)) SavePlayerInfo(who);
         return;
     }

@@ -71,8 +71,8 @@ TEST(BaccaratRules, ShowCommissionInDollarsAndCents) {
     EXPECT_EQ(VigorishText(125), "1.25");
 }
 
-RECT AreaOf(Spot spot) {
-    return kSpotPieces[0][std::ranges::find(kBands, spot) - kBands.begin()][1];
+RECT AreaOf(Spot spot, int seat = 0) {
+    return kSpotPieces[seat][std::ranges::find(kBands, spot) - kBands.begin()][1];
 }
 
 // The first four cards go to the Player and the Banker by turns.
@@ -330,6 +330,24 @@ TEST_F(Baccarat, WhoeverCannotPayTheCommissionLeavesWithTheDebt) {
     EXPECT_EQ(script.ExitStatus(), 0);
     EXPECT_EQ(Saved().bank, 0);
     EXPECT_EQ(Saved().vigorish, 150);
+}
+
+// The books follow the bank even when another person plays on, after which the seat is gone.
+TEST_F(Baccarat, WhoeverCannotPayTheCommissionLeavesWithTheHandBooked) {
+    Guest ada = Person("Ada", 5);
+    ada.record->vigorish = 150;
+    SeatPlayers(home, {ada, Person("Bob")});
+    StackShoe(kPlayerWins);
+    Bet(std::vector(5, kOne), AreaOf(Spot::Banker));
+    Press(kDoneButton);
+    Bet({kFive}, AreaOf(Spot::Player, 1), 1);
+    Press(kDoneButton);
+    Press(kContinueButton);
+    script.Then([] { EXPECT_EQ(player[0].chair, kNoChair); });
+    script.Key("Alt-Q");
+    EXPECT_EQ(Play(), Ending::Exited);
+    EXPECT_EQ(Saved().bank, 0);
+    EXPECT_EQ(Saved().gameEarnings[GameNumber(GameId::Baccarat)], -5);
 }
 
 TEST_F(Baccarat, AComputerIsPaidOnAWholeBankThatItsRackCannotShow) {
