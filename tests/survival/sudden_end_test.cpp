@@ -6,7 +6,9 @@
 #include <iostream>
 #include <thread>
 
+#include "common/framework/tournament_rules.h"
 #include "common/screens/menu_layout.h"
+#include "games/blackjack/rules.h"
 #include "tests/support/chance.h"
 #include "tests/survival/folder_news.h"
 #include "tests/survival/plain_session.h"
@@ -171,24 +173,28 @@ TEST_P(Left, MidRoundBooksTheStakeThatStaysBehind) {
 
 // The blackjack tournament's bet is $10, and its count of hands goes up only as one is settled.
 TEST(LeftInATournament, BooksTheStakeButDoesNotCountTheHand) {
+    constexpr int kFiveDollars = 1;  // of the rack's denominations
+    constexpr int kBetPlacedBy = 2;  // clicks of the plain play: a chip, then the spot
+    constexpr int kDealtAfter = 4;   // clicks of the hand below, to Done
     const Table table = TableOf(GameId::Blackjack);
     const TemporaryHome home;
     SeatPlayers(home, {Person("Ann", kFirstBank), Computer(0)}, Tournament::Blackjack);
-    const Click fiveDollars{table.seats[0].chips[1]};
+    const Click fiveDollars{table.seats[0].chips[kFiveDollars]};
+    // Two of them make the tournament's one bet.
     std::vector<Click> hand{fiveDollars, fiveDollars, {table.seats[0].spots.back(), true}};
-    hand.insert(hand.end(), table.plainPlay.begin() + 2, table.plainPlay.end());
-    constexpr int kUntilDealt = 4;
+    hand.insert(hand.end(), table.plainPlay.begin() + kBetPlacedBy, table.plainPlay.end());
 
     HeadlessProgram program(table.program, home);
     Play(program, hand);
-    Play(program, std::span(hand).first(kUntilDealt));
+    Play(program, std::span(hand).first(kDealtAfter));
     program.Key("Alt-Q");
     EXPECT_EQ(program.Finish(), kQuit);
 
     const PlayerStuff saved = SavedPlayer(home, "Ann.BJT");
-    EXPECT_EQ(saved.tourGames[0], 1);
+    EXPECT_EQ(saved.tourGames[LegFor(Tournament::Blackjack, GameId::Blackjack)->counter], 1);
     EXPECT_EQ(saved.gameEarnings[GameNumber(GameId::Blackjack)], saved.bank - kFirstBank);
-    EXPECT_LT(saved.bank, kFirstBank - 10) << "the second stake did not leave the bank";
+    EXPECT_LT(saved.bank, kFirstBank - blackjack::kTournamentBet)
+        << "the second stake did not leave the bank";
 }
 
 using enum LeftMidRound::WayOut;

@@ -52,15 +52,18 @@ protected:
     }
 
     Token TokenNow() const { return *DecodeToken(*shared.Read("pdata")); }
+    // As Bo writes it.
+    bool PutToken(const Token& token) const {
+        return SharedFile::Open(SharedFolder::Open(shared.Path()), "pdata",
+                                SharedFile::IfMissing::Fail)
+            ->Write(EncodeToken(token));
+    }
 
     // Bo's next message, once this station has handed him the token.
     void QueuePut(const Token& message) {
         Queue([=, this] {
             const Token token = TokenNow();
-            return token.id == kBo && token.type == MessageType::None &&
-                   SharedFile::Open(SharedFolder::Open(shared.Path()), "pdata",
-                                    SharedFile::IfMissing::Fail)
-                       ->Write(EncodeToken(message));
+            return token.id == kBo && token.type == MessageType::None && PutToken(message);
         });
     }
 
@@ -69,9 +72,7 @@ protected:
         Queue([this] {
             const Token token = TokenNow();
             if (token.id != kBo || token.type == MessageType::None) return false;
-            return SharedFile::Open(SharedFolder::Open(shared.Path()), "pdata",
-                                    SharedFile::IfMissing::Fail)
-                ->Write(EncodeToken({}));
+            return PutToken({});
         });
     }
 
