@@ -26,24 +26,36 @@ public:
     static SharedFolder Open(std::string_view path);
 
     explicit operator bool() const { return folder_ != nullptr; }
+    // Of one that did not open, in a few words.
+    const std::string& WhyNot() const { return whyNot_; }
+
+    // Takes the name out of the folder, whatever file or link has it. A file with another name
+    // keeps that one. False when nothing had the name.
+    bool Remove(std::string_view name) const;
 
 private:
     friend class SharedFile;
 
+    // As the folder spells it, when letter case does not count; nothing for a name with a "/".
+    std::optional<std::string> Spelt(std::string_view name) const;
+
     std::shared_ptr<Descriptor> folder_;
     // As in all of the home, the name of a file of a DOS path may differ in letter case.
     bool ignoresCase_ = false;
+    std::string whyNot_;
 };
 
 class SharedFile {
 public:
-    enum class IfMissing { Fail, Create };
-
-    // `name` is that of a file in the folder, with no "/". Other people write to the folder, so
-    // nothing but a plain file with no other name is opened, and no symbolic link is followed to
-    // it.
+    // A file of the folder that must be `size` bytes long. Whoever can make names in the folder can
+    // give any file of the disk a second name there and take it away again, faster than a name can
+    // be looked at. So only what the opened file shows of itself is believed: a plain file of that
+    // size, with no other name, reached through no symbolic link.
     static std::optional<SharedFile> Open(const SharedFolder& folder, std::string_view name,
-                                          IfMissing ifMissing);
+                                          std::size_t size);
+    // A new file of the folder, holding `bytes`. Nothing when the name is taken, whatever has it.
+    static std::optional<SharedFile> Create(const SharedFolder& folder, std::string_view name,
+                                            ByteView bytes);
 
     // The first `count` bytes, or as many as there are.
     Bytes Read(std::size_t count) const;

@@ -22,10 +22,10 @@ TEST(SharedFolder, MovedAsideIsStillTheOneAndALinkInItsPlaceIsNotFollowed) {
     fs::rename(shared.Path(), moved);
     fs::create_directory_symlink(elsewhere.Path(), shared.Path());
 
-    const auto token = SharedFile::Open(folder, "pdata", SharedFile::IfMissing::Fail);
+    const auto token = SharedFile::Open(folder, "pdata", 5);
     ASSERT_TRUE(token);
     EXPECT_EQ(token->Read(5), BytesOf("token"));
-    EXPECT_TRUE(SharedFile::Open(folder, "mdata", SharedFile::IfMissing::Create));
+    EXPECT_TRUE(SharedFile::Create(folder, "mdata", {}));
     EXPECT_THAT(elsewhere.Names(), IsEmpty());
     EXPECT_TRUE(fs::is_regular_file(moved + "/mdata"));
 }
@@ -34,7 +34,7 @@ TEST(SharedFolder, IsFollowedToWhereTheLinkThatNamesItLeadsAtTheStart) {
     const test::TemporaryFolder shared, links;
     const std::string link = links.PathOf("club");
     fs::create_directory_symlink(shared.Path(), link);
-    EXPECT_TRUE(SharedFile::Open(SharedFolder::Open(link), "pdata", SharedFile::IfMissing::Create));
+    EXPECT_TRUE(SharedFile::Create(SharedFolder::Open(link), "pdata", {}));
     EXPECT_THAT(shared.Names(), ElementsAre("pdata"));
 }
 
@@ -42,15 +42,33 @@ TEST(SharedFolder, OfTheHomeIsFoundByItsDosPathWhateverTheLetterCase) {
     const test::TemporaryHome home;
     fs::create_directory(home.PathOf("Club"));
     home.Write("Club/PDATA", "token");
-    const auto token = SharedFile::Open(SharedFolder::Open("c:\\wyrn\\CLUB\\"), "pdata",
-                                        SharedFile::IfMissing::Fail);
+    const SharedFolder club = SharedFolder::Open("c:\\wyrn\\CLUB\\");
+    const auto token = SharedFile::Open(club, "pdata", 5);
     ASSERT_TRUE(token);
     EXPECT_EQ(token->Read(5), BytesOf("token"));
+    // A name that is taken in any letter case is taken.
+    EXPECT_FALSE(SharedFile::Create(club, "Pdata", {}));
 
-    EXPECT_TRUE(
-        SharedFile::Open(SharedFolder::Open("c:\\wyrn\\"), "mdata", SharedFile::IfMissing::Create));
+    EXPECT_TRUE(SharedFile::Create(SharedFolder::Open("c:\\wyrn\\"), "mdata", {}));
     EXPECT_THAT(home.Names(), ElementsAre("Club", "mdata"));
-    EXPECT_FALSE(SharedFolder::Open("c:\\elsewhere\\"));
+}
+
+TEST(SharedFolder, ThatDoesNotOpenSaysWhy) {
+    const test::TemporaryHome home;
+    const test::TemporaryFolder shared;
+    shared.Write("pdata", "token");
+    const std::pair<std::string, std::string> cases[]{
+        {shared.PathOf("gone"), "No such file or directory"},
+        {shared.PathOf("pdata"), "Not a directory"},
+        {"c:\\wyrn\\gone\\", "No such file or directory"},
+        {"d:\\club\\", "it is not in c:\\wyrn\\"},
+    };
+    for (const auto& [path, why] : cases) {
+        const SharedFolder folder = SharedFolder::Open(path);
+        EXPECT_FALSE(folder) << path;
+        EXPECT_EQ(folder.WhyNot(), why) << path;
+        EXPECT_FALSE(SharedFile::Create(folder, "pdata", {})) << path;
+    }
 }
 
 TEST(SharedFile, IsOnlyANameInItsFolder) {
@@ -58,9 +76,45 @@ TEST(SharedFile, IsOnlyANameInItsFolder) {
     fs::create_directory(shared.PathOf("inner"));
     shared.Write("inner/pdata", "token");
     const SharedFolder folder = SharedFolder::Open(shared.Path());
-    EXPECT_FALSE(SharedFile::Open(folder, "inner/pdata", SharedFile::IfMissing::Fail));
-    EXPECT_FALSE(SharedFile::Open(folder, "..", SharedFile::IfMissing::Create));
-    EXPECT_FALSE(SharedFile::Open(SharedFolder(), "pdata", SharedFile::IfMissing::Create));
+    EXPECT_FALSE(SharedFile::Open(folder, "inner/pdata", 5));
+    EXPECT_FALSE(SharedFile::Create(folder, "..", {}));
+    EXPECT_FALSE(folder.Remove("inner/pdata"));
+    EXPECT_FALSE(SharedFile::Create(SharedFolder(), "pdata", {}));
+    EXPECT_TRUE(fs::exists(shared.PathOf("inner/pdata")));
+}
+
+// Whoever makes names in the folder may put anything under a file's name. Only a plain file of
+// the right size with one name is opened, and nothing that has the name is followed or written.
+TEST(SharedFile, OpensOnlyAPlainFileOfItsSizeAndOneName) {
+    const test::TemporaryFolder shared, elsewhere;
+    elsewhere.Write("precious", "keep");
+    fs::create_hard_link(elsewhere.PathOf("precious"), shared.PathOf("second"));
+    fs::create_symlink(elsewhere.PathOf("precious"), shared.PathOf("link"));
+    fs::create_directory(shared.PathOf("folder"));
+    shared.Write("plain", "keep");
+    const SharedFolder folder = SharedFolder::Open(shared.Path());
+
+    EXPECT_TRUE(SharedFile::Open(folder, "plain", 4));
+    EXPECT_FALSE(SharedFile::Open(folder, "plain", 5));
+    EXPECT_FALSE(SharedFile::Open(folder, "plain", 3));
+    for (const char* const taken : {"second", "link", "folder"}) {
+        EXPECT_FALSE(SharedFile::Open(folder, taken, 4)) << taken;
+    }
+    for (const char* const taken : {"second", "link", "folder", "plain"}) {
+        EXPECT_FALSE(SharedFile::Create(folder, taken, BytesOf("lost"))) << taken;
+    }
+    EXPECT_FALSE(SharedFile::Open(folder, "missing", 0));
+
+    // Taking a name away leaves the file that it named, which has another.
+    EXPECT_TRUE(folder.Remove("second"));
+    EXPECT_TRUE(folder.Remove("link"));
+    EXPECT_FALSE(folder.Remove("second"));
+    EXPECT_EQ(elsewhere.Read("precious"), BytesOf("keep"));
+    const auto made = SharedFile::Create(folder, "second", BytesOf("made"));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->Read(4), BytesOf("made"));
+    EXPECT_EQ(elsewhere.Read("precious"), BytesOf("keep"));
+    EXPECT_EQ(shared.Read("plain"), BytesOf("keep"));
 }
 
 }  // namespace

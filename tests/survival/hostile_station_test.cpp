@@ -55,6 +55,11 @@ enum class Harm {
     TokenSecondName,
     MailboxSecondNameAtStart,
     MailboxSecondName,
+    // A name of the station's shared directory is, over and over, a second name of a file outside
+    // it and then no name at all: the token's as the master starts, and the other stations'
+    // mailboxes as the station leaves.
+    TokenNameFlippedAtStart,
+    MailboxNamesFlippedAtFarewell,
     // The station's shared directory is moved aside, and a symbolic link to a folder outside takes
     // its name.
     DirectoryMovedAside,
@@ -95,6 +100,8 @@ std::string_view NameOf(Harm harm) {
                                        "TokenSecondName",
                                        "MailboxSecondNameAtStart",
                                        "MailboxSecondName",
+                                       "TokenNameFlippedAtStart",
+                                       "MailboxNamesFlippedAtFarewell",
                                        "DirectoryMovedAside",
                                        "RefusedAtStart",
                                        "BreaksMidHand",
@@ -354,7 +361,11 @@ protected:
                 folders.push_back(&station.shared);
             }
             std::vector<SecondName> atStart;
-            if (test.harm == Harm::TokenSecondNameAtStart) {
+            std::vector<SecondName> flipped;
+            if (test.harm == Harm::TokenNameFlippedAtStart) {
+                PlantOutside(BytesOf(kOutsideText));
+                flipped.push_back(OutsideAs(kTokenFile));
+            } else if (test.harm == Harm::TokenSecondNameAtStart) {
                 PlantOutside(link::FreeTokenFile());
                 atStart.push_back(*SecondNameOf());
             } else if (test.harm == Harm::MailboxSecondNameAtStart) {
@@ -363,7 +374,7 @@ protected:
                 atStart.push_back(*SecondNameOf());
             }
             relay = std::make_unique<DirectoryRelay>(folders, Hostile(), tamperer->MakeSpoiler(),
-                                                     atStart);
+                                                     atStart, flipped);
         } else {
             relay = std::make_unique<LineRelay>(answerer.Address(), Hostile() == link::kLeader,
                                                 tamperer->MakeSpoiler());
@@ -423,20 +434,33 @@ protected:
 
     bool IsPoker() const { return test.game.starts_with("stud") || test.game == "draw5"; }
 
+    // While the victim leaves, every other station's mailbox in its directory flips.
+    void FlipMailboxes() {
+        PlantOutside(BytesOf(kOutsideText));
+        for (int k = 0; k < test.stations; ++k) {
+            if (k != Victim()) dynamic_cast<DirectoryRelay&>(*relay).Flip(OutsideAs(kMailboxes[k]));
+        }
+    }
+
+    // The name `name` in the victim's directory, for the file outside.
+    SecondName OutsideAs(std::string_view name) const {
+        return {static_cast<std::size_t>(Victim()), std::string(name),
+                outside.PathOf(kOutsideFile)};
+    }
+
     // The file of the victim's directory that the harm gives a second name, if it is such a harm.
     std::optional<SecondName> SecondNameOf() const {
-        static constexpr std::array kMailboxes{"mdata", "p1data", "p2data", "p3data"};
         std::string name;
         switch (test.harm) {
             case Harm::TokenSecondNameAtStart:
-            case Harm::TokenSecondName: name = "pdata"; break;
+            case Harm::TokenSecondName: name = kTokenFile; break;
             // Its own, which it opens at the start.
             case Harm::MailboxSecondNameAtStart: name = kMailboxes[Victim()]; break;
             // The other's, into which it writes its farewell.
             case Harm::MailboxSecondName: name = kMailboxes[Hostile()]; break;
             default: return std::nullopt;
         }
-        return SecondName{static_cast<std::size_t>(Victim()), name, outside.PathOf(kOutsideFile)};
+        return OutsideAs(name);
     }
 
     // Where the victim's shared directory is once it has been moved aside.
@@ -476,6 +500,11 @@ protected:
     }
 
     static constexpr std::string_view kOutsideFile = "precious";
+    // What a player keeps of their own, which nobody who flips names could write.
+    static constexpr std::string_view kOutsideText = "Notes for the next visit, mine only\n";
+    static constexpr std::string_view kTokenFile = "pdata";
+    static constexpr std::array<std::string_view, kSeats> kMailboxes{"mdata", "p1data", "p2data",
+                                                                     "p3data"};
 
     const Case test = GetParam();
     TemporaryFolder elsewhere;
@@ -497,6 +526,7 @@ TEST_P(HostileStationTest, SurvivesAndNeitherBreaksNorMakesMoney) {
     Start();
     Station& victim = stations[Victim()];
     AwaitRounds(victim);
+    if (test.harm == Harm::MailboxNamesFlippedAtFarewell) FlipMailboxes();
     // It may also have been told that the other station has given up.
     EXPECT_TRUE(victim.Rounds().size() >= kRounds || victim.program->Ended())
         << victim.program->Output();
@@ -643,6 +673,10 @@ const std::vector<Case> kDirectoryCases{
     {Harm::TokenSecondName, "craps", Transport::Network, false},
     {Harm::MailboxSecondNameAtStart, "stud7", Transport::Network, false},
     {Harm::MailboxSecondName, "draw5", Transport::Network, true},
+    {Harm::TokenNameFlippedAtStart, "stud5", Transport::Network, true},
+    {Harm::TokenNameFlippedAtStart, "craps", Transport::Network, true},
+    // Three farewells, each a chance to meet the second name while it is there.
+    {Harm::MailboxNamesFlippedAtFarewell, "blackjack", Transport::Network, true, 4},
     {Harm::DirectoryMovedAside, "craps", Transport::Network, true},
     {Harm::DirectoryMovedAside, "blackjack", Transport::Network, false},
     {Harm::DirectoryMovedAside, "stud5", Transport::Network, true},

@@ -1,6 +1,7 @@
 #include "tests/survival/relay.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -11,13 +12,11 @@
 #include <stdexcept>
 
 #include "common/link/network/token.h"
-#include "platform/comms/shared_file.h"
 
 namespace tarrowyn::test {
 namespace {
 
 using namespace std::chrono_literals;
-using platform::SharedFile;
 
 // The token, and then the stations' mailboxes.
 constexpr std::array<std::string_view, 5> kSharedFiles{"pdata", "mdata", "p1data", "p2data",
@@ -25,32 +24,33 @@ constexpr std::array<std::string_view, 5> kSharedFiles{"pdata", "mdata", "p1data
 constexpr std::size_t kMostFileBytes = 1 << 16;
 constexpr auto kPass = 100us;
 
-std::optional<SharedFile> OpenLocked(const std::string& folder, const std::string& name,
-                                     SharedFile::IfMissing ifMissing) {
-    std::optional<SharedFile> file =
-        SharedFile::Open(platform::SharedFolder::Open(folder), name, ifMissing);
-    for (int tries = 0; file && !file->TryLock(link::kTokenBytes); ++tries) {
-        if (tries > 10000) return std::nullopt;
+// The relay stands for the file server, and so opens whatever has the name, as a server would; it
+// locks the file as the stations do. The lock goes with the descriptor.
+platform::Descriptor OpenLocked(const std::string& path, int creation) {
+    platform::Descriptor file(open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | creation, 0666));
+    flock range{.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_len = link::kTokenBytes};
+    for (int tries = 0; file && fcntl(file.Number(), F_OFD_SETLK, &range) != 0; ++tries) {
+        if (tries > 10000) return {};
         std::this_thread::sleep_for(10us);
     }
     return file;
 }
 
 std::optional<Bytes> ReadShared(const std::string& folder, const std::string& name) {
-    const std::optional<SharedFile> file = OpenLocked(folder, name, SharedFile::IfMissing::Fail);
+    const platform::Descriptor file = OpenLocked(folder + '/' + name, 0);
     if (!file) return std::nullopt;
-    Bytes bytes = file->Read(kMostFileBytes);
-    file->Unlock(link::kTokenBytes);
+    Bytes bytes(kMostFileBytes);
+    bytes.resize(std::max<ssize_t>(pread(file.Number(), bytes.data(), bytes.size(), 0), 0));
     return bytes;
 }
 
 void WriteShared(const std::string& folder, const std::string& name, const Bytes& bytes) {
-    const std::optional<SharedFile> file = OpenLocked(folder, name, SharedFile::IfMissing::Create);
-    if (!file) return;
-    file->Write(bytes);
+    const std::string path = folder + '/' + name;
+    const platform::Descriptor file = OpenLocked(path, O_CREAT);
+    if (!file || pwrite(file.Number(), bytes.data(), bytes.size(), 0) != std::ssize(bytes)) return;
+    // Just as long as it was where it came from.
     std::error_code error;
-    std::filesystem::resize_file(folder + '/' + name, bytes.size(), error);
-    file->Unlock(link::kTokenBytes);
+    std::filesystem::resize_file(path, bytes.size(), error);
 }
 
 // A mailbox holds a message while the first word is its owner's number.
@@ -89,12 +89,14 @@ sockaddr_in Loopback(int port) {
 }  // namespace
 
 DirectoryRelay::DirectoryRelay(const std::vector<const TemporaryFolder*>& folders, int hostile,
-                               Spoiler spoiler, const std::vector<SecondName>& atStart)
+                               Spoiler spoiler, const std::vector<SecondName>& atStart,
+                               const std::vector<SecondName>& flippedAtStart)
     : hostile_(hostile),
       spoiler_(std::move(spoiler)),
       seen_(folders.size(), std::vector<std::optional<Bytes>>(kSharedFiles.size())) {
     for (const TemporaryFolder* folder : folders) folders_.push_back(folder->Path());
     for (const SecondName& secondName : atStart) Plant(secondName);
+    for (const SecondName& secondName : flippedAtStart) Flip(secondName);
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -117,10 +119,23 @@ void DirectoryRelay::MoveAside(std::size_t folder, const std::string& aside,
     Strike();
 }
 
+void DirectoryRelay::Flip(const SecondName& secondName) {
+    const std::lock_guard lock(flipping_);
+    flippers_.emplace_back(
+        secondName, std::make_unique<NameFlipper>(
+                        folders_.at(secondName.folder) + '/' + secondName.name, secondName.target));
+    Strike();
+}
+
 bool DirectoryRelay::IsLeftAlone(std::size_t folder, const std::string& name) const {
-    return std::ranges::any_of(planted_, [&](const SecondName& planted) {
-        return planted.folder == folder && planted.name == name;
-    });
+    const auto is = [&](const SecondName& other) {
+        return other.folder == folder && other.name == name;
+    };
+    const std::lock_guard lock(flipping_);
+    return std::ranges::any_of(planted_, is) ||
+           std::ranges::any_of(flippers_, [&](const auto& flipper) {
+               return flipper.second->Flipping() && is(flipper.first);
+           });
 }
 
 DirectoryRelay::~DirectoryRelay() {

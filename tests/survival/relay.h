@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "platform/bytes.h"
 #include "platform/descriptor.h"
+#include "tests/support/name_flipper.h"
 #include "tests/support/temporary_home.h"
 
 namespace tarrowyn::test {
@@ -66,13 +68,17 @@ struct SecondName {
 
 class DirectoryRelay : public Relay {
 public:
-    // The token file must be in each directory already.
+    // The token file must be in each directory already. The names of `flippedAtStart` flip from
+    // the first.
     DirectoryRelay(const std::vector<const TemporaryFolder*>& folders, int hostile, Spoiler spoiler,
-                   const std::vector<SecondName>& atStart = {});
+                   const std::vector<SecondName>& atStart = {},
+                   const std::vector<SecondName>& flippedAtStart = {});
     ~DirectoryRelay() override;
 
     // Called by the spoiler, on the relay's thread.
     void Plant(const SecondName& secondName);
+    // Flips the name to the target and back (NameFlipper); the relay leaves it alone meanwhile.
+    void Flip(const SecondName& secondName);
     // Moves a directory to `aside`, and puts a symbolic link to `linked` under its name. The relay
     // keeps the directory where it now is, which is what a station that opened it still sees.
     void MoveAside(std::size_t folder, const std::string& aside, const std::string& linked);
@@ -84,6 +90,8 @@ private:
 
     std::vector<std::string> folders_;
     std::vector<SecondName> planted_;
+    mutable std::mutex flipping_;
+    std::vector<std::pair<SecondName, std::unique_ptr<NameFlipper>>> flippers_;
     int hostile_;
     Spoiler spoiler_;
     std::vector<std::vector<std::optional<Bytes>>> seen_;  // by folder and by file

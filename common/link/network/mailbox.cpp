@@ -1,6 +1,7 @@
 // A mailbox holds two 16-bit numbers: its owner's while mail waits, and the status.
 #include "common/link/network/mailbox.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/display/clocks.h"
@@ -26,8 +27,38 @@ constexpr int kLookEvery = 4;
 // Open between looks, as long as it opens at all.
 std::optional<SharedFile> ownMailbox;
 
+Bytes Mail(int to, ExitStatus status) {
+    Bytes mail;
+    Append16(mail, to);
+    Append16(mail, static_cast<int>(status));
+    return mail;
+}
+
+bool IsExitStatus(int code) {
+    using enum ExitStatus;
+    return std::ranges::any_of(
+        std::array{Quit, Done, TournamentOver, LinkLost},
+        [code](ExitStatus status) { return static_cast<int>(status) == code; });
+}
+
+// The station's mailbox, if what has its name is one: it holds mail for the station, or none.
 std::optional<SharedFile> OpenMailbox(const SharedFolder& folder, int station) {
-    return SharedFile::Open(folder, kMailboxNames[station], SharedFile::IfMissing::Create);
+    std::optional<SharedFile> mailbox =
+        SharedFile::Open(folder, kMailboxNames[station], kMailBytes);
+    if (!mailbox) return std::nullopt;
+    const Bytes mail = mailbox->Read(kMailBytes);
+    ByteReader reader(mail);
+    const int id = reader.I16();
+    const bool isOne = (id == station || id == kNobody) && IsExitStatus(reader.I16());
+    return isOne && !reader.Overrun() ? mailbox : std::nullopt;
+}
+
+// This station's own, made anew in place of whatever has its name and is none. That may be a second
+// name of a file elsewhere, so only the name is taken away.
+std::optional<SharedFile> OpenOwnMailbox(const SharedFolder& folder, int station) {
+    if (std::optional<SharedFile> mailbox = OpenMailbox(folder, station)) return mailbox;
+    folder.Remove(kMailboxNames[station]);
+    return SharedFile::Create(folder, kMailboxNames[station], Mail(kNobody, ExitStatus::Done));
 }
 
 void MarkAsRead(const SharedFile& mailbox) {
@@ -36,10 +67,7 @@ void MarkAsRead(const SharedFile& mailbox) {
     mailbox.Write(id);
 }
 
-void Post(const SharedFile& mailbox, int station, ExitStatus status) {
-    Bytes mail;
-    Append16(mail, station);
-    Append16(mail, static_cast<int>(status));
+void Post(const SharedFile& mailbox, const Bytes& mail) {
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
         mydelay(RandomPause());
         if (!mailbox.TryLock(kIdBytes)) continue;
@@ -64,7 +92,7 @@ int RandomPause() {
 }
 
 void ClearMailbox(const SharedFolder& folder, const NetworkSetup& network) {
-    ownMailbox = OpenMailbox(folder, network.station);
+    ownMailbox = OpenOwnMailbox(folder, network.station);
     if (ownMailbox) TakeMail(*ownMailbox, network.station);
 }
 
@@ -72,7 +100,7 @@ std::optional<ExitStatus> CheckForQuit(const SharedFolder& folder, const Network
     if (randomer(kLookEvery) != 0) return std::nullopt;
     if (!ownMailbox) {
         mydelay(RandomPause());
-        ownMailbox = OpenMailbox(folder, network.station);
+        ownMailbox = OpenOwnMailbox(folder, network.station);
         if (!ownMailbox) return std::nullopt;
     }
     mydelay(RandomPause());
@@ -88,7 +116,15 @@ void PostFarewells(const SharedFolder& folder, const NetworkSetup& network, Exit
 }
 
 void PostFarewell(const SharedFolder& folder, int station, ExitStatus status) {
-    if (const auto mailbox = OpenMailbox(folder, station)) Post(*mailbox, station, status);
+    const Bytes mail = Mail(station, status);
+    if (const std::optional<SharedFile> mailbox = OpenMailbox(folder, station)) {
+        Post(*mailbox, mail);
+        return;
+    }
+    // Where nothing has the name, the mailbox is made with the mail in it, after the pause that
+    // any post begins with.
+    mydelay(RandomPause());
+    SharedFile::Create(folder, kMailboxNames[station], mail);
 }
 
 }  // namespace tarrowyn::link

@@ -39,6 +39,9 @@ struct Pace {
 
 enum class Turn { Missed, HandedOver, Done, Failed };
 
+// Only the master, as it starts, puts a token in place of a file under its name that is none.
+enum class Opening { AsFound, Remaking };
+
 // What a station does with the token while it holds the lock.
 using Action = std::function<Turn(const SharedFile&, const std::optional<Token>&)>;
 
@@ -90,9 +93,14 @@ void EndIfAnotherHasLeft() {
 }
 
 // The file is opened anew each time, which makes a file server show its latest state.
-std::optional<SharedFile> OpenToken(const Pace& pace, bool reopening) {
+std::optional<SharedFile> OpenToken(const Pace& pace, bool reopening, Opening opening) {
     if (reopening) mydelay(pace.beforeReopen.value_or(RandomPause()));
-    return SharedFile::Open(folder, kTokenFileName, SharedFile::IfMissing::Fail);
+    std::optional<SharedFile> file = OpenTokenFile(folder);
+    // A token that is missing is waited for, as the front end makes it.
+    if (!file && opening == Opening::Remaking && folder.Remove(kTokenFileName)) {
+        file = MakeTokenFileAnew(folder);
+    }
+    return file;
 }
 
 Turn Attempt(const std::optional<SharedFile>& file, const Pace& pace,
@@ -108,14 +116,14 @@ Turn Attempt(const std::optional<SharedFile>& file, const Pace& pace,
     return turn;
 }
 
-bool AwaitTurn(const Pace& pace, bool (*wanted)(const std::optional<Token>&),
-               const Action& action) {
+bool AwaitTurn(const Pace& pace, bool (*wanted)(const std::optional<Token>&), const Action& action,
+               Opening opening = Opening::AsFound) {
     bool opened = true;
     for (cclok = kPatienceTicks; cclok > 0;) {
         if (EscPressed()) goodbye(ExitStatus::Quit);
         EndIfAnotherHasLeft();
         mydelay(Staggered());
-        const std::optional<SharedFile> file = OpenToken(pace, !opened);
+        const std::optional<SharedFile> file = OpenToken(pace, !opened, opening);
         opened = file.has_value();
         const Turn turn = Attempt(file, pace, wanted, action);
         if (turn == Turn::Done || turn == Turn::Failed) return turn == Turn::Done;
@@ -164,9 +172,10 @@ void CloseNetwork(ExitStatus status) {
 
 bool ResetToken() {
     const auto whatever = [](const std::optional<Token>&) { return true; };
-    return AwaitTurn(WritersPace(kShortestPause), whatever, [](const auto& file, const auto&) {
+    const auto free = [](const auto& file, const auto&) {
         return file.Write(FreeTokenFile()) ? Turn::Done : Turn::Failed;
-    });
+    };
+    return AwaitTurn(WritersPace(kShortestPause), whatever, free, Opening::Remaking);
 }
 
 void SendAway(int station) {

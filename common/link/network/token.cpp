@@ -1,7 +1,5 @@
 #include "common/link/network/token.h"
 
-#include "platform/comms/shared_file.h"
-
 namespace tarrowyn::link {
 
 Bytes EncodeToken(const Token& token) {
@@ -28,14 +26,18 @@ Bytes FreeTokenFile() {
     return file;
 }
 
+std::optional<platform::SharedFile> OpenTokenFile(const platform::SharedFolder& folder) {
+    return platform::SharedFile::Open(folder, kTokenFileName, kTokenBytes);
+}
+
+std::optional<platform::SharedFile> MakeTokenFileAnew(const platform::SharedFolder& folder) {
+    folder.Remove(kTokenFileName);
+    return platform::SharedFile::Create(folder, kTokenFileName, FreeTokenFile());
+}
+
 bool CreateTokenFile(const std::string& netPath) {
-    using platform::SharedFile;
-    const std::optional<SharedFile> file = SharedFile::Open(
-        platform::SharedFolder::Open(netPath), kTokenFileName, SharedFile::IfMissing::Create);
-    if (!file) return false;
-    // Whoever holds the lock is making the file, or playing with it.
-    if (!file->TryLock(kTokenBytes)) return true;
-    return file->Read(kTokenBytes).size() == kTokenBytes || file->Write(FreeTokenFile());
+    const platform::SharedFolder folder = platform::SharedFolder::Open(netPath);
+    return OpenTokenFile(folder) || MakeTokenFileAnew(folder);
 }
 
 }  // namespace tarrowyn::link

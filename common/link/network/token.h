@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/framework/player_record.h"
+#include "platform/comms/shared_file.h"
 
 namespace tarrowyn::link {
 
@@ -31,6 +32,12 @@ Bytes EncodeToken(const Token& token);
 std::optional<Token> DecodeToken(ByteView bytes);
 // The whole file, before a game.
 Bytes FreeTokenFile();
+
+// The token file of the folder, if what has its name is one.
+std::optional<platform::SharedFile> OpenTokenFile(const platform::SharedFolder& folder);
+// A free token in place of what has its name, which is not one. That may be a second name of a
+// file elsewhere, so only the name is taken away.
+std::optional<platform::SharedFile> MakeTokenFileAnew(const platform::SharedFolder& folder);
 
 // For the front end. Leaves a file that is in order alone, since a game may be using it.
 bool CreateTokenFile(const std::string& netPath);

@@ -11,12 +11,14 @@
 #include "common/framework/table_layout.h"
 #include "common/link/link.h"
 #include "common/link/linked_deal.h"
+#include "common/link/network/mailbox.h"
 #include "common/link/network/token.h"
 #include "common/link/setup_files.h"
 #include "games/cardtable/table.h"
 #include "platform/clock.h"
 #include "platform/comms/shared_file.h"
 #include "tests/common/link/station_fixture.h"
+#include "tests/support/name_flipper.h"
 
 namespace tarrowyn::test {
 namespace {
@@ -51,10 +53,7 @@ protected:
         home.Write("NETWORK.DTA", EncodeSetup(NetworkSetup{station, 2, shared.Path() + '/'}));
     }
 
-    SharedFile TokenFile() const {
-        return *SharedFile::Open(SharedFolder::Open(shared.Path()), "pdata",
-                                 SharedFile::IfMissing::Fail);
-    }
+    SharedFile TokenFile() const { return *OpenTokenFile(SharedFolder::Open(shared.Path())); }
     Token TokenNow() const { return *DecodeToken(*shared.Read("pdata")); }
 
     // Once the token is `turn`'s, and holds no message, puts this one in its place.
@@ -120,6 +119,65 @@ TEST_F(NetworkTest, TheMasterClearsLeftoversAndSeatsOnlyStations) {
     EXPECT_EQ(home.Read("Bo.DAT"), std::nullopt);
     EXPECT_THAT(*shared.Read("p1data"), ElementsAre(1, 0, 1, 0));
 }
+
+// What may have a file's name in place of the file: what an old game or a careless hand left, or a
+// way to a file elsewhere.
+enum class NotOne { Empty, Text, Grown, SecondName, SymbolicLink };
+
+std::string NameOfNotOne(const testing::TestParamInfo<std::tuple<NotOne, std::string_view>>& row) {
+    static constexpr std::array kNames{"Empty", "Text", "Grown", "SecondName", "SymbolicLink"};
+    const auto [notOne, name] = row.param;
+    return kNames[static_cast<std::size_t>(notOne)] + ('_' + std::string(name));
+}
+
+// Each station makes anew what it will write before anybody else: the master its token as it
+// starts, and every station its own mailbox.
+class NotOneTest : public NetworkTest,
+                   public testing::WithParamInterface<std::tuple<NotOne, std::string_view>> {};
+
+TEST_P(NotOneTest, IsMadeAnewWithOnlyItsNameTakenAway) {
+    const auto [notOne, name] = GetParam();
+    const TemporaryFolder elsewhere;
+    const Bytes precious = BytesOf("Notes for the next visit, mine only\n");
+    elsewhere.Write("precious", precious);
+    std::filesystem::remove(shared.PathOf(name));
+    Bytes grown = FreeTokenFile();
+    grown.push_back(0);
+    switch (notOne) {
+        case NotOne::Empty: shared.Write(name, Bytes{}); break;
+        case NotOne::Text: shared.Write(name, precious); break;
+        case NotOne::Grown: shared.Write(name, grown); break;
+        case NotOne::SecondName:
+            std::filesystem::create_hard_link(elsewhere.PathOf("precious"), shared.PathOf(name));
+            break;
+        case NotOne::SymbolicLink:
+            std::filesystem::create_symlink(elsewhere.PathOf("precious"), shared.PathOf(name));
+            break;
+    }
+    const bool token = name == kTokenFileName;
+    if (token) {
+        QueueSlave();
+    } else {
+        QueueMaster();
+    }
+    // The slave's last record is taken while the master's table waits.
+    ASSERT_EQ(Play({token ? Person("Ann") : Guest{}, Person("Ann")}, [] { platform::Sleep(1s); }),
+              Ending::Returned);
+
+    EXPECT_FALSE(StepsLeft());
+    EXPECT_TRUE(IsLinked());
+    EXPECT_EQ(elsewhere.Read("precious"), precious);
+    EXPECT_FALSE(std::filesystem::is_symlink(shared.PathOf(name)));
+    EXPECT_EQ(std::filesystem::hard_link_count(shared.PathOf(name)), 1U);
+    EXPECT_EQ(shared.Read(name)->size(), token ? kTokenBytes : 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, NotOneTest,
+                         testing::Combine(testing::Values(NotOne::Empty, NotOne::Text,
+                                                          NotOne::Grown, NotOne::SecondName,
+                                                          NotOne::SymbolicLink),
+                                          testing::Values(kTokenFileName, "p1data")),
+                         NameOfNotOne);
 
 class LeftoverTest : public NetworkTest, public testing::WithParamInterface<Token> {};
 
@@ -313,8 +371,7 @@ TEST_F(NetworkTest, AWriterSeesThatAnotherStationHasLeftSaysSoAndTakesItsStakeBa
 
 TEST_F(NetworkTest, EscEndsTheProgramEvenWhenAMailboxIsLockedForGood) {
     BeStation(1);
-    const auto mailbox =
-        SharedFile::Open(SharedFolder::Open(shared.Path()), "mdata", SharedFile::IfMissing::Create);
+    const auto mailbox = SharedFile::Create(SharedFolder::Open(shared.Path()), "mdata", Bytes(4));
     ASSERT_TRUE(mailbox->TryLock(2));
     QueueKey("x");
     QueueKey("Esc");
@@ -421,10 +478,10 @@ TEST_F(NetworkTest, KeepsTheDirectoryThatItOpenedWhenALinkTakesItsName) {
     EXPECT_EQ(ReadRealFile(moved + "/p1data"), (Bytes{1, 0, 0, 0}));
 }
 
-// A symbolic link to a file, or else a second name of it.
+// A symbolic link to a file, or else a second name of it, in the token's place.
 class PlantedLinkTest : public NetworkTest, public testing::WithParamInterface<bool> {};
 
-TEST_P(PlantedLinkTest, IsNotWrittenThrough) {
+TEST_P(PlantedLinkTest, IsReplacedAndNotWrittenThrough) {
     const TemporaryFolder planted;
     home.Write("precious", "keep");
     if (GetParam()) {
@@ -432,11 +489,54 @@ TEST_P(PlantedLinkTest, IsNotWrittenThrough) {
     } else {
         std::filesystem::create_hard_link(home.PathOf("precious"), planted.PathOf("pdata"));
     }
-    EXPECT_FALSE(CreateTokenFile(planted.Path() + '/'));
+    EXPECT_TRUE(CreateTokenFile(planted.Path() + '/'));
     EXPECT_EQ(home.Read("precious"), BytesOf("keep"));
+    EXPECT_TRUE(OpenTokenFile(SharedFolder::Open(planted.Path())));
+    EXPECT_EQ(planted.Read("pdata"), FreeTokenFile());
 }
 
 INSTANTIATE_TEST_SUITE_P(Network, PlantedLinkTest, testing::Bool());
+
+struct FlippedName {
+    std::string_view name;
+    // Writes the file of that name, as a station or the front end would.
+    std::function<void(const std::string& folder)> write;
+};
+
+void PrintTo(const FlippedName& flipped, std::ostream* out) {
+    *out << flipped.name;
+}
+
+// Each write looks at what it opened only once it is open, by which time the second name may be
+// gone; so many tries are all but sure to meet the moment.
+class FlippedNameTest : public testing::TestWithParam<FlippedName> {};
+
+TEST_P(FlippedNameTest, IsNeverWrittenThrough) {
+    constexpr int kTries = 300;
+    const TemporaryFolder shared, elsewhere;
+    const Bytes precious = BytesOf("Notes for the next visit, mine only\n");
+    elsewhere.Write("precious", precious);
+    const std::string name(GetParam().name);
+    for (int n = 0; n < kTries; ++n) {
+        {
+            const NameFlipper flipper(shared.PathOf(name), elsewhere.PathOf("precious"));
+            GetParam().write(shared.Path() + '/');
+        }
+        // A file that the write has made of its own is no second name.
+        std::filesystem::remove(shared.PathOf(name));
+    }
+    EXPECT_EQ(elsewhere.Read("precious"), precious);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Network, FlippedNameTest,
+    testing::Values(FlippedName{"p1data",
+                                [](const std::string& folder) {
+                                    PostFarewell(SharedFolder::Open(folder), 1, ExitStatus::Done);
+                                }},
+                    FlippedName{"pdata",
+                                [](const std::string& folder) { CreateTokenFile(folder); }}),
+    testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tarrowyn::test

@@ -54,9 +54,7 @@ protected:
     Token TokenNow() const { return *DecodeToken(*shared.Read("pdata")); }
     // As Bo writes it.
     bool PutToken(const Token& token) const {
-        return SharedFile::Open(SharedFolder::Open(shared.Path()), "pdata",
-                                SharedFile::IfMissing::Fail)
-            ->Write(EncodeToken(token));
+        return OpenTokenFile(SharedFolder::Open(shared.Path()))->Write(EncodeToken(token));
     }
 
     // Bo's next message, once this station has handed him the token.
