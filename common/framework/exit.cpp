@@ -62,6 +62,10 @@ void goodbye(ExitStatus status, std::string_view message) {
     Leave(status, message, {});
 }
 
+void CannotStart(std::string_view why) {
+    Leave(ExitStatus::Quit, "\n" + std::string(why) + "\n", why);
+}
+
 void fatalerror(FatalError type, std::string_view oopsname) {
     // At craps, blackjack and baccarat an empty table only sends the player back to the lobby.
     const bool harmless = type == FatalError::NoPlayers && !IsPoker(gGame) && !IsSlotMachine(gGame);

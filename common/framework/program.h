@@ -22,5 +22,7 @@ void StartMachine();
 [[noreturn]] void goodbye(ExitStatus status);
 // The same, with a last word that stays readable on the terminal.
 [[noreturn]] void goodbye(ExitStatus status, std::string_view message);
+// For a program that cannot start as it was asked to: says why, as a fatal error does.
+[[noreturn]] void CannotStart(std::string_view why);
 
 }  // namespace tarrowyn

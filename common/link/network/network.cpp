@@ -46,8 +46,7 @@ enum class Opening { AsFound, Remaking };
 using Action = std::function<Turn(const SharedFile&, const std::optional<Token>&)>;
 
 NetworkSetup network;
-// Opened once, so that nothing that is later moved or linked under its name is followed. If it
-// would not open, no file of the link opens, and the link waits as for a token that will not open.
+// Opened once, so that nothing that is later moved or linked under its name is followed.
 SharedFolder folder;
 bool tableHasEnded = false;
 // A slave that has had a greeting but has not yet answered. The greeting may have been a leftover,
@@ -163,6 +162,11 @@ void OpenNetwork(const NetworkSetup& setup) {
     network = setup;
     folder = SharedFolder::Open(network.path);
     tableHasEnded = joining = false;
+    // Nobody could ever meet this station there.
+    if (!folder) {
+        CannotStart("Cannot open the shared directory \"" + network.path +
+                    "\": " + folder.WhyNot());
+    }
     ClearMailbox(folder, network);
 }
 

@@ -15,6 +15,7 @@
 
 namespace tarrowyn::link {
 
+// Ends the program, saying why, when the shared directory will not open.
 void OpenNetwork(const NetworkSetup& setup);
 // Tells the other stations, who end with this status.
 void CloseNetwork(ExitStatus status);

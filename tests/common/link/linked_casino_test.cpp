@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/link/setup_files.h"
 #include "games/baccarat/layout.h"
 #include "tests/common/link/telephone.h"
 #include "tests/support/headless_program.h"
@@ -82,6 +83,27 @@ TEST(LinkedCasinoTest, ALeftoverSetUpFileDoesNotLinkALaterGame) {
     HeadlessProgram casino("casino", home,
                            {.arguments = {"baccarat", "--player", "A", "--player", "B"}});
     EXPECT_EQ(casino.Finish(), 255);
+    EXPECT_THAT(shared.Names(), testing::IsEmpty());
+}
+
+// Left by hand, or gone since the front end looked: nobody could meet the station there.
+TEST(LinkedCasinoTest, AGameWhoseSharedDirectoryWillNotOpenSaysWhichAndWhyAtOnce) {
+    const TemporaryFolder shared;
+    const std::string gone = shared.PathOf("gone") + '/';
+    for (const int station : {0, 1}) {
+        const TemporaryFolder home;
+        std::vector<Guest> guests(kSeats);
+        guests[station] = Person("Ann");
+        SeatPlayers(home, guests);
+        home.Write("NETWORK.DTA", EncodeSetup(link::NetworkSetup{station, 2, gone}));
+        HeadlessProgram game("craps", home, {.speed = kSpeed});
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(game.AwaitExit(), 255) << station;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << station;
+        EXPECT_THAT(game.Output(), HasSubstr("Cannot open the shared directory \"" + gone +
+                                             "\": No such file or directory"));
+        EXPECT_EQ(SavedPlayer(home, "Ann.DAT").bank, 1000);
+    }
     EXPECT_THAT(shared.Names(), testing::IsEmpty());
 }
 
