@@ -32,8 +32,10 @@ int PlayOneGame(const GameEntry& game, const Request& request) {
     });
     const int status = PlayGame(game, party, request.silent, request.link);
     // The window closed without a word from this player, who should know that it was no crash.
+    // The master's letting go of this station at the start ends it the same way.
     if (status == static_cast<int>(ExitStatus::LinkLost)) {
-        platform::Print("Another station has left the table, so it has closed here too.\n");
+        platform::Print(
+            "Another station has left the table, or has let this one go, so it has closed here.\n");
     }
     return status;
 }
