@@ -66,15 +66,24 @@ bool SharedFolder::Remove(std::string_view name) const {
 }
 
 std::optional<SharedFile> SharedFile::Open(const SharedFolder& folder, std::string_view name,
-                                           std::size_t size) {
+                                           std::size_t size, Refusal* refusal) {
+    const auto refuse = [refusal](Refusal why) {
+        if (refusal != nullptr) *refusal = why;
+        return std::nullopt;
+    };
     const std::optional<std::string> spelt = folder.Spelt(name);
-    if (!spelt) return std::nullopt;
+    if (!spelt) return refuse(Refusal::Unopened);
     Descriptor file(openat(folder.folder_->Number(), spelt->c_str(), kOpening));
+    if (!file) {
+        if (errno == ENOENT) return refuse(Refusal::Missing);
+        return refuse(errno == ELOOP ? Refusal::NotOne : Refusal::Unopened);
+    }
     // What the name led to a moment ago is no proof of what was opened; the file itself is.
     struct stat status {};
-    if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_nlink != 1 || status.st_size != static_cast<off_t>(size)) {
-        return std::nullopt;
+    if (fstat(file.Number(), &status) != 0) return refuse(Refusal::Unopened);
+    if (!S_ISREG(status.st_mode) || status.st_nlink != 1 ||
+        status.st_size != static_cast<off_t>(size)) {
+        return refuse(Refusal::NotOne);
     }
     SharedFile shared;
     shared.file_ = std::make_shared<Descriptor>(std::move(file));

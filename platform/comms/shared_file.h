@@ -47,12 +47,19 @@ private:
 
 class SharedFile {
 public:
+    // Why a file did not open.
+    enum class Refusal {
+        Missing,  // nothing has the name
+        NotOne,   // a symbolic link has it, or a file that is not plain, of the size or of one name
+        Unopened,  // whatever has it could not be opened, or looked at
+    };
+
     // A file of the folder that must be `size` bytes long. Whoever can make names in the folder can
     // give any file of the disk a second name there and take it away again, faster than a name can
     // be looked at. So only what the opened file shows of itself is believed: a plain file of that
     // size, with no other name, reached through no symbolic link.
     static std::optional<SharedFile> Open(const SharedFolder& folder, std::string_view name,
-                                          std::size_t size);
+                                          std::size_t size, Refusal* refusal = nullptr);
     // A new file of the folder, holding `bytes`. Nothing when the name is taken, whatever has it.
     static std::optional<SharedFile> Create(const SharedFolder& folder, std::string_view name,
                                             ByteView bytes);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/support/name_flipper.h"
 #include "tests/support/temporary_home.h"
 
 namespace tarrowyn::platform {
@@ -115,6 +116,21 @@ TEST(SharedFile, OpensOnlyAPlainFileOfItsSizeAndOneName) {
     EXPECT_EQ(made->Read(4), BytesOf("made"));
     EXPECT_EQ(elsewhere.Read("precious"), BytesOf("keep"));
     EXPECT_EQ(shared.Read("plain"), BytesOf("keep"));
+}
+
+// The name is now and then a second name of the file that has just lost it, as the file is
+// looked at.
+TEST(SharedFile, NeverOpensAFileElsewhereWhoseSecondNameComesAndGoes) {
+    constexpr int kTries = 300;
+    const test::TemporaryFolder shared, elsewhere;
+    elsewhere.Write("precious", "Notes for the next visit, mine only\n");
+    const SharedFolder folder = SharedFolder::Open(shared.Path());
+    int opened = 0;
+    for (int n = 0; n < kTries; ++n) {
+        const test::NameFlipper flipper(shared.PathOf("pdata"), elsewhere.PathOf("precious"));
+        opened += SharedFile::Open(folder, "pdata", 4).has_value();
+    }
+    EXPECT_EQ(opened, 0);
 }
 
 }  // namespace

@@ -44,13 +44,11 @@ std::optional<Bytes> ReadShared(const std::string& folder, const std::string& na
     return bytes;
 }
 
-void WriteShared(const std::string& folder, const std::string& name, const Bytes& bytes) {
-    const std::string path = folder + '/' + name;
-    const platform::Descriptor file = OpenLocked(path, O_CREAT);
-    if (!file || pwrite(file.Number(), bytes.data(), bytes.size(), 0) != std::ssize(bytes)) return;
+bool WriteShared(const std::string& folder, const std::string& name, const Bytes& bytes) {
+    const platform::Descriptor file = OpenLocked(folder + '/' + name, O_CREAT);
     // Just as long as it was where it came from.
-    std::error_code error;
-    std::filesystem::resize_file(path, bytes.size(), error);
+    return file && ftruncate(file.Number(), static_cast<off_t>(bytes.size())) == 0 &&
+           pwrite(file.Number(), bytes.data(), bytes.size(), 0) == std::ssize(bytes);
 }
 
 // A mailbox holds a message while the first word is its owner's number.
@@ -131,7 +129,6 @@ bool DirectoryRelay::IsLeftAlone(std::size_t folder, const std::string& name) co
     const auto is = [&](const SecondName& other) {
         return other.folder == folder && other.name == name;
     };
-    const std::lock_guard lock(flipping_);
     return std::ranges::any_of(planted_, is) ||
            std::ranges::any_of(flippers_, [&](const auto& flipper) {
                return flipper.second->Flipping() && is(flipper.first);
@@ -145,7 +142,11 @@ DirectoryRelay::~DirectoryRelay() {
 
 void DirectoryRelay::Run() {
     while (!stop_) {
-        for (const std::string_view name : kSharedFiles) Mirror(std::string(name));
+        for (const std::string_view name : kSharedFiles) {
+            // A name that starts to flip is left alone from the next file on.
+            const std::lock_guard lock(flipping_);
+            Mirror(std::string(name));
+        }
         std::this_thread::sleep_for(kPass);
     }
 }

@@ -90,7 +90,8 @@ private:
 
     std::vector<std::string> folders_;
     std::vector<SecondName> planted_;
-    mutable std::mutex flipping_;
+    // Held while the relay mirrors a file.
+    std::mutex flipping_;
     std::vector<std::pair<SecondName, std::unique_ptr<NameFlipper>>> flippers_;
     int hostile_;
     Spoiler spoiler_;

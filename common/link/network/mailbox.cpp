@@ -14,6 +14,7 @@ namespace {
 
 using platform::SharedFile;
 using platform::SharedFolder;
+using Refusal = platform::SharedFile::Refusal;
 
 constexpr std::array<std::string_view, kSeats> kMailboxNames{"mdata", "p1data", "p2data", "p3data"};
 constexpr std::size_t kIdBytes = 2;
@@ -21,6 +22,7 @@ constexpr std::size_t kMailBytes = 4;
 
 constexpr int kLongestRandomPause = 25;
 constexpr int kLockAttempts = 100;
+constexpr int kLooks = 2;
 // A station looks into its mailbox at one call in so many.
 constexpr int kLookEvery = 4;
 
@@ -42,21 +44,31 @@ bool IsExitStatus(int code) {
 }
 
 // The station's mailbox, if what has its name is one: it holds mail for the station, or none.
-std::optional<SharedFile> OpenMailbox(const SharedFolder& folder, int station) {
+std::optional<SharedFile> OpenMailbox(const SharedFolder& folder, int station, Refusal& refusal) {
     std::optional<SharedFile> mailbox =
-        SharedFile::Open(folder, kMailboxNames[station], kMailBytes);
+        SharedFile::Open(folder, kMailboxNames[station], kMailBytes, &refusal);
     if (!mailbox) return std::nullopt;
     const Bytes mail = mailbox->Read(kMailBytes);
     ByteReader reader(mail);
     const int id = reader.I16();
-    const bool isOne = (id == station || id == kNobody) && IsExitStatus(reader.I16());
-    return isOne && !reader.Overrun() ? mailbox : std::nullopt;
+    if ((id == station || id == kNobody) && IsExitStatus(reader.I16()) && !reader.Overrun()) {
+        return mailbox;
+    }
+    refusal = Refusal::NotOne;
+    return std::nullopt;
 }
 
 // This station's own, made anew in place of whatever has its name and is none. That may be a second
 // name of a file elsewhere, so only the name is taken away.
 std::optional<SharedFile> OpenOwnMailbox(const SharedFolder& folder, int station) {
-    if (std::optional<SharedFile> mailbox = OpenMailbox(folder, station)) return mailbox;
+    auto refusal = Refusal::Missing;
+    std::optional<SharedFile> mailbox = OpenMailbox(folder, station, refusal);
+    if (!mailbox && refusal == Refusal::NotOne) {
+        // Another station may be making it this moment, with mail in it.
+        mydelay(RandomPause());
+        mailbox = OpenMailbox(folder, station, refusal);
+    }
+    if (mailbox || refusal == Refusal::Unopened) return mailbox;
     folder.Remove(kMailboxNames[station]);
     return SharedFile::Create(folder, kMailboxNames[station], Mail(kNobody, ExitStatus::Done));
 }
@@ -117,14 +129,22 @@ void PostFarewells(const SharedFolder& folder, const NetworkSetup& network, Exit
 
 void PostFarewell(const SharedFolder& folder, int station, ExitStatus status) {
     const Bytes mail = Mail(station, status);
-    if (const std::optional<SharedFile> mailbox = OpenMailbox(folder, station)) {
-        Post(*mailbox, mail);
-        return;
+    // A mailbox is made empty and then written, so one that is not one, or that another station
+    // has just made, is looked at once more.
+    for (int look = 0; look < kLooks; ++look) {
+        auto refusal = Refusal::Missing;
+        if (const std::optional<SharedFile> mailbox = OpenMailbox(folder, station, refusal)) {
+            Post(*mailbox, mail);
+            return;
+        }
+        if (refusal == Refusal::Unopened) return;
+        // As every post, this begins with a pause.
+        mydelay(RandomPause());
+        if (refusal == Refusal::Missing &&
+            SharedFile::Create(folder, kMailboxNames[station], mail)) {
+            return;
+        }
     }
-    // Where nothing has the name, the mailbox is made with the mail in it, after the pause that
-    // any post begins with.
-    mydelay(RandomPause());
-    SharedFile::Create(folder, kMailboxNames[station], mail);
 }
 
 }  // namespace tarrowyn::link

@@ -39,7 +39,8 @@ struct Pace {
 
 enum class Turn { Missed, HandedOver, Done, Failed };
 
-// Only the master, as it starts, puts a token in place of a file under its name that is none.
+// The master, while it seats the stations, puts a token in place of what has its name and is
+// none; it writes over nothing but a token.
 enum class Opening { AsFound, Remaking };
 
 // What a station does with the token while it holds the lock.
@@ -94,12 +95,13 @@ void EndIfAnotherHasLeft() {
 // The file is opened anew each time, which makes a file server show its latest state.
 std::optional<SharedFile> OpenToken(const Pace& pace, bool reopening, Opening opening) {
     if (reopening) mydelay(pace.beforeReopen.value_or(RandomPause()));
-    std::optional<SharedFile> file = OpenTokenFile(folder);
-    // A token that is missing is waited for, as the front end makes it.
-    if (!file && opening == Opening::Remaking && folder.Remove(kTokenFileName)) {
-        file = MakeTokenFileAnew(folder);
-    }
-    return file;
+    auto refusal = SharedFile::Refusal::Missing;
+    std::optional<SharedFile> file = OpenTokenFile(folder, &refusal);
+    if (opening == Opening::AsFound || (file && ReadsAsToken(*file))) return file;
+    // A token that is missing, as before the front end has made it, or that will not open at all,
+    // is waited for.
+    if (!file && refusal != SharedFile::Refusal::NotOne) return std::nullopt;
+    return MakeTokenFileAnew(folder);
 }
 
 Turn Attempt(const std::optional<SharedFile>& file, const Pace& pace,

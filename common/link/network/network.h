@@ -21,8 +21,8 @@ void OpenNetwork(const NetworkSetup& setup);
 void CloseNetwork(ExitStatus status);
 
 // The master's first act: throws away what an earlier game has left in the token. It also takes
-// the token back from a slave that has kept it, and makes the file anew where something else has
-// its name.
+// the token back from a slave that has kept it, and makes the file anew where a file or a link
+// that is no token has its name.
 bool ResetToken();
 // Tells one station, which the master lets go, that the table has ended for it.
 void SendAway(int station);

@@ -26,8 +26,17 @@ Bytes FreeTokenFile() {
     return file;
 }
 
-std::optional<platform::SharedFile> OpenTokenFile(const platform::SharedFolder& folder) {
-    return platform::SharedFile::Open(folder, kTokenFileName, kTokenBytes);
+std::optional<platform::SharedFile> OpenTokenFile(const platform::SharedFolder& folder,
+                                                  platform::SharedFile::Refusal* refusal) {
+    return platform::SharedFile::Open(folder, kTokenFileName, kTokenBytes, refusal);
+}
+
+bool ReadsAsToken(const platform::SharedFile& file) {
+    const std::optional<Token> token = DecodeToken(file.Read(kTokenBytes));
+    const auto type = token ? static_cast<int>(token->type) : -1;
+    return token && token->id >= kNobody && token->id < kSeats &&
+           type >= static_cast<int>(MessageType::None) &&
+           type <= static_cast<int>(MessageType::Record);
 }
 
 std::optional<platform::SharedFile> MakeTokenFileAnew(const platform::SharedFolder& folder) {
@@ -37,7 +46,9 @@ std::optional<platform::SharedFile> MakeTokenFileAnew(const platform::SharedFold
 
 bool CreateTokenFile(const std::string& netPath) {
     const platform::SharedFolder folder = platform::SharedFolder::Open(netPath);
-    return OpenTokenFile(folder) || MakeTokenFileAnew(folder);
+    auto refusal = platform::SharedFile::Refusal::Missing;
+    if (OpenTokenFile(folder, &refusal)) return true;
+    return refusal != platform::SharedFile::Refusal::Unopened && MakeTokenFileAnew(folder);
 }
 
 }  // namespace tarrowyn::link

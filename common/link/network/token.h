@@ -33,10 +33,13 @@ std::optional<Token> DecodeToken(ByteView bytes);
 // The whole file, before a game.
 Bytes FreeTokenFile();
 
-// The token file of the folder, if what has its name is one.
-std::optional<platform::SharedFile> OpenTokenFile(const platform::SharedFolder& folder);
-// A free token in place of what has its name, which is not one. That may be a second name of a
-// file elsewhere, so only the name is taken away.
+// The token file of the folder, if what has its name is one; `refusal` says why not.
+std::optional<platform::SharedFile> OpenTokenFile(const platform::SharedFolder& folder,
+                                                  platform::SharedFile::Refusal* refusal = nullptr);
+// Whether the file begins as a token does: with a station or nobody, and a type of message.
+bool ReadsAsToken(const platform::SharedFile& file);
+// A free token where nothing has its name, or in place of what has it and is none. That may be a
+// second name of a file elsewhere, so only the name is taken away.
 std::optional<platform::SharedFile> MakeTokenFileAnew(const platform::SharedFolder& folder);
 
 // For the front end. Leaves a file that is in order alone, since a game may be using it.
