@@ -363,7 +363,10 @@ protected:
             std::vector<SecondName> atStart;
             std::vector<SecondName> flipped;
             if (test.harm == Harm::TokenNameFlippedAtStart) {
-                PlantOutside(BytesOf(kOutsideText));
+                // As long as a token, so that only what it begins with tells it from one.
+                Bytes notes = BytesOf(kOutsideText);
+                notes.resize(link::kTokenBytes, '.');
+                PlantOutside(notes);
                 flipped.push_back(OutsideAs(kTokenFile));
             } else if (test.harm == Harm::TokenSecondNameAtStart) {
                 PlantOutside(link::FreeTokenFile());

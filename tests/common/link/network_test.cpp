@@ -122,10 +122,11 @@ TEST_F(NetworkTest, TheMasterClearsLeftoversAndSeatsOnlyStations) {
 
 // What may have a file's name in place of the file: what an old game or a careless hand left, or a
 // way to a file elsewhere.
-enum class NotOne { Empty, Text, Grown, SecondName, SymbolicLink };
+enum class NotOne { Empty, Text, Grown, Garbled, SecondName, SymbolicLink };
 
 std::string NameOfNotOne(const testing::TestParamInfo<std::tuple<NotOne, std::string_view>>& row) {
-    static constexpr std::array kNames{"Empty", "Text", "Grown", "SecondName", "SymbolicLink"};
+    static constexpr std::array kNames{"Empty",   "Text",       "Grown",
+                                       "Garbled", "SecondName", "SymbolicLink"};
     const auto [notOne, name] = row.param;
     return kNames[static_cast<std::size_t>(notOne)] + ('_' + std::string(name));
 }
@@ -140,6 +141,7 @@ TEST_P(NotOneTest, IsMadeAnewWithOnlyItsNameTakenAway) {
     const TemporaryFolder elsewhere;
     const Bytes precious = BytesOf("Notes for the next visit, mine only\n");
     elsewhere.Write("precious", precious);
+    const bool token = name == kTokenFileName;
     std::filesystem::remove(shared.PathOf(name));
     Bytes grown = FreeTokenFile();
     grown.push_back(0);
@@ -147,6 +149,10 @@ TEST_P(NotOneTest, IsMadeAnewWithOnlyItsNameTakenAway) {
         case NotOne::Empty: shared.Write(name, Bytes{}); break;
         case NotOne::Text: shared.Write(name, precious); break;
         case NotOne::Grown: shared.Write(name, grown); break;
+        // Of the size of what has the name, but not beginning as it does.
+        case NotOne::Garbled:
+            shared.Write(name, token ? Bytes(kTokenBytes, 'x') : BytesOf("keep"));
+            break;
         case NotOne::SecondName:
             std::filesystem::create_hard_link(elsewhere.PathOf("precious"), shared.PathOf(name));
             break;
@@ -154,7 +160,6 @@ TEST_P(NotOneTest, IsMadeAnewWithOnlyItsNameTakenAway) {
             std::filesystem::create_symlink(elsewhere.PathOf("precious"), shared.PathOf(name));
             break;
     }
-    const bool token = name == kTokenFileName;
     if (token) {
         QueueSlave();
     } else {
@@ -174,8 +179,8 @@ TEST_P(NotOneTest, IsMadeAnewWithOnlyItsNameTakenAway) {
 
 INSTANTIATE_TEST_SUITE_P(Network, NotOneTest,
                          testing::Combine(testing::Values(NotOne::Empty, NotOne::Text,
-                                                          NotOne::Grown, NotOne::SecondName,
-                                                          NotOne::SymbolicLink),
+                                                          NotOne::Grown, NotOne::Garbled,
+                                                          NotOne::SecondName, NotOne::SymbolicLink),
                                           testing::Values(kTokenFileName, "p1data")),
                          NameOfNotOne);
 
