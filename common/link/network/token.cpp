@@ -33,8 +33,9 @@ std::optional<platform::SharedFile> OpenTokenFile(const platform::SharedFolder& 
 
 bool ReadsAsToken(const platform::SharedFile& file) {
     const std::optional<Token> token = DecodeToken(file.Read(kTokenBytes));
-    const auto type = token ? static_cast<int>(token->type) : -1;
-    return token && token->id >= kNobody && token->id < kSeats &&
+    if (!token) return false;
+    const int type = static_cast<int>(token->type);
+    return token->id >= kNobody && token->id < kSeats &&
            type >= static_cast<int>(MessageType::None) &&
            type <= static_cast<int>(MessageType::Record);
 }

@@ -120,6 +120,9 @@ TEST_F(NetworkTest, TheMasterClearsLeftoversAndSeatsOnlyStations) {
     EXPECT_THAT(*shared.Read("p1data"), ElementsAre(1, 0, 1, 0));
 }
 
+// A file of the player's own, outside the shared directory.
+constexpr std::string_view kPrecious = "Notes for the next visit, mine only\n";
+
 // What may have a file's name in place of the file: what an old game or a careless hand left, or a
 // way to a file elsewhere.
 enum class NotOne { Empty, Text, Grown, Garbled, SecondName, SymbolicLink };
@@ -139,7 +142,7 @@ class NotOneTest : public NetworkTest,
 TEST_P(NotOneTest, IsMadeAnewWithOnlyItsNameTakenAway) {
     const auto [notOne, name] = GetParam();
     const TemporaryFolder elsewhere;
-    const Bytes precious = BytesOf("Notes for the next visit, mine only\n");
+    const Bytes precious = BytesOf(kPrecious);
     elsewhere.Write("precious", precious);
     const bool token = name == kTokenFileName;
     std::filesystem::remove(shared.PathOf(name));
@@ -519,7 +522,7 @@ class FlippedNameTest : public testing::TestWithParam<FlippedName> {};
 TEST_P(FlippedNameTest, IsNeverWrittenThrough) {
     constexpr int kTries = 300;
     const TemporaryFolder shared, elsewhere;
-    const Bytes precious = BytesOf("Notes for the next visit, mine only\n");
+    const Bytes precious = BytesOf(kPrecious);
     elsewhere.Write("precious", precious);
     const std::string name(GetParam().name);
     for (int n = 0; n < kTries; ++n) {
